@@ -1,0 +1,7 @@
+#include "peli.h"
+
+namespace markka {
+
+void Peli::timer1Timer() {}
+
+}  // namespace markka

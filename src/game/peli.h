@@ -1,0 +1,143 @@
+#pragma once
+// The game: its state, its options, what the four windows show beyond the state,
+// and every handler that a click, an edit, a tick or an activation runs. The Qt
+// shell calls these handlers and then shows what they left; it decides nothing.
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "pelitila.h"
+#include "platform.h"
+#include "random.h"
+#include "taulut.h"
+
+namespace markka {
+
+// The version label of the title screen, read again by the about box.
+inline constexpr const char* versioteksti = "v.2.12";
+
+// The fields of the purchase dialog; they live as long as the dialog does.
+struct Ostoikkuna {
+  std::string määrä = "10";
+  std::string lasku;
+  int kauppat = 0;  // the selected target option "Kauppaan 1".."Kauppaan 5"
+  std::array<bool, 5> käytössä{true, true, true, true, true};
+  bool näkyvissä = false;
+};
+
+struct Rakennusnapit {
+  bool perusta = true;  // Command9 "Perusta rakennus"
+  bool kehitä = false;  // Command10 "Kehitä rakennus"
+  bool lopeta = false;  // Command11 "Lopeta ylläpito"
+};
+
+class Peli {
+ public:
+  Peli(Platform& alusta, RandomSource& arpa);
+
+  // ------------------------------------------------ state the shell shows
+  std::optional<Pelitila> tila;  // created by the main window's first load
+  Asetukset asetukset;
+  std::optional<Ostoikkuna> form4;  // exists from the first purchase until its close box
+  std::array<Rakennusnapit, 5> napit{};
+  std::array<std::string, 5> rakennusinfo{};  // info texts of the building tabs
+  std::array<bool, 4> näkyvissä{};            // by Window
+  Window aktiivinen = Window::Form2;
+  bool lopetettu = false;  // the program has ended: no handler runs any more
+
+  Pelitila& t() { return *tila; }
+
+  // ------------------------------------------------ title window Form2
+  void form2Label2Click();  // start a game
+  void form2Label3Click();  // open the options
+  void form2Label4Click();  // quit, after a question
+  void form2Sulje();        // the window system asks to close it: as the quit
+
+  // ------------------------------------------------ options window Form3
+  void form3Label1Click();  // ask for the starting money
+  void form3Label2Click();  // back to the title
+  void form3Sulje();        // the window system asks to close it: back to the title
+  void valitseAset(int aset);
+
+  // ------------------------------------------------ main window Form1
+  void form1Sulje();        // close box: as "Lopeta"
+  void form1Klikattu();     // a mouse press anywhere on the main window
+  void list1Valitse(int rivi);
+  void command1Click() { kaupunkinappi(0); }  // "Hammer Field"
+  void command2Click() { kaupunkinappi(1); }  // "North Back Woods"
+  void command3Click();      // found a shop
+  void command4Click();      // gift to the city
+  void command5Click();      // ask the city for money
+  void command6Click();      // buy
+  void command7Click() {}    // "Myydään takas" does nothing
+  void command8Click();      // play a month
+  void command9Click(int laji);   // found a building
+  void command10Click(int laji);  // develop it
+  void command11Click(int laji);  // give it up
+  void command12Click();     // found a restaurant
+  void lopkauClick(int paikka);   // close a shop
+  void tielClick(int index);      // menu "Tiedosto"
+  void aputClick(int index);      // menu "Apua"
+  void timer1Timer();
+
+  // ------------------------------------------------ purchase dialog Form4
+  void form4Command1Click();  // OK
+  void määräChange(const std::string& teksti);
+  void kauppatValitse(int j);
+  void form4Sulje();     // close box: drops the purchase
+  void form4Klikattu();  // a mouse press on the dialog makes it the active window
+
+  // ------------------------------------------------ procedures shared by handlers
+  void tavarattukkuun();
+  void rakennustentiedot();
+  void rakennustenkuvat();
+  void hinnattiedostoista();
+  void kaikkinollaan();
+  // Stores a building level and, when it changed, runs its level-change rule.
+  bool asetaTaso(int laji, int taso);
+  void tasoMuuttui(int laji);
+  void lokiin(std::string merkintä);
+  std::optional<int> valittuKaupunki() const;
+
+  // month turn
+  void kauppojentuotto(int kaupunki);
+  void kuukaudentapahtuma();
+  void hinnattakaisin();
+  void ravintoloidentulos();
+
+  // ------------------------------------------------ boxes
+  void ilmoitus(const std::string& teksti, const std::string& otsikko, Icon kuvake = Icon::None);
+  bool kysy(const std::string& teksti, const std::string& otsikko);  // false only on No
+  std::string syöte(const std::string& kehote, const std::string& otsikko,
+                    const std::string& oletus = "");
+  bool laatikkoAuki() const { return avoimiaLaatikoita_ > 0; }
+
+  // ------------------------------------------------ small readers and writers
+  double raha() const;             // the wallet read as a number
+  void asetaRaha(double arvo);     // the wallet stored as number text
+  bool täyttyy(Tarve tarve) const; // a building need of the goods table
+  std::optional<int> valittuTavara() const;  // the good of the selected list row
+
+  Platform& alusta;
+  RandomSource& arpa;
+
+ private:
+  void form1Load();
+  void form1Activate();
+  void aktivoiForm1();  // Form1 becomes the active window: activation after the handler
+  void näytä(Window w);
+  void piilota(Window w);
+  void näytäForm4();    // shows the existing dialog and makes it the active window
+  void piilotaForm4();  // hides it; the main window becomes active again
+  void varoitaKerran(const std::string& mistä, const std::string& viesti);
+  void lopeta();
+  void kaupunkinappi(int kaupunki);
+  void myyntikierros(int kaupunki);
+
+  int avoimiaLaatikoita_ = 0;
+  bool tikissä_ = false;
+  std::set<std::string> varoitetut_;  // each bad data file is reported once
+};
+
+}  // namespace markka

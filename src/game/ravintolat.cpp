@@ -1,0 +1,7 @@
+#include "peli.h"
+
+namespace markka {
+
+void Peli::command12Click() {}
+
+}  // namespace markka

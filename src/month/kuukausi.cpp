@@ -1,0 +1,7 @@
+#include "game/peli.h"
+
+namespace markka {
+
+void Peli::command8Click() {}
+
+}  // namespace markka

@@ -1,0 +1,7 @@
+#include "game/peli.h"
+
+namespace markka {
+
+void Peli::ravintoloidentulos() {}
+
+}  // namespace markka
