@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-terminus fonts-urw-base35 fonts-comic-neue fonts-liberation fonts-dejavu-core
