@@ -46,7 +46,8 @@ TEST(Soak, RandomPlayKeepsEveryFieldSound) {
   platform.peli = peli.get();
   long months = 0;
   long games = 1;
-  for (long step = 0; months < soakMonths(); ++step) {
+  const long target = soakMonths();
+  for (long step = 0; months < target && step < 200 * target; ++step) {
     int monthBefore = peli->tila ? static_cast<int>(peli->tila->kuukausi) : -1;
     if (!playOneStep(*peli, platform, chooser)) {
       // Lost or quit: the next run of the program starts afresh.
