@@ -1,7 +1,53 @@
+// The one-second checks: reputations back into their band, the lost game, and
+// the bank account drawn into a negative wallet.
+#include <algorithm>
+
 #include "peli.h"
 
 namespace markka {
+namespace {
 
-void Peli::timer1Timer() {}
+constexpr int maineenRaja = 100;        // reputations are kept within -100..100
+constexpr double häviöraja = -10000.0;  // a wallet below it loses; exactly it does not
+
+// Marks a tick as running for as long as its checks last, boxes included.
+class Tikki {
+ public:
+  explicit Tikki(bool& käynnissä) : käynnissä_(käynnissä) { käynnissä_ = true; }
+  ~Tikki() { käynnissä_ = false; }
+  Tikki(const Tikki&) = delete;
+  Tikki& operator=(const Tikki&) = delete;
+
+ private:
+  bool& käynnissä_;
+};
+
+}  // namespace
+
+void Peli::timer1Timer() {
+  // A skipped tick just waits for the next one: while a box is open the player
+  // is inside a handler, and a tick inside a tick could add the account twice.
+  if (lopetettu || !tila || laatikkoAuki() || tikissä_) return;
+  Tikki tikki(tikissä_);
+
+  // The band lies inside the field's own range, so the store cannot be refused.
+  for (auto& maine : t().kautunnettu)
+    (void)maine.aseta(std::clamp(static_cast<int>(maine), -maineenRaja, maineenRaja));
+
+  // Lost before the account is looked at: the account never saves a lost game.
+  if (raha() < häviöraja) {
+    ilmoitus("Perusta kauppa somaliaan mielummin.\r\n\r\nSinä hävisit ja peli loppui.",
+             "Luuseri!!!");
+    lopeta();
+    return;
+  }
+
+  if (raha() < 0) {
+    auto& tili = t().rahatili;
+    asetaRaha(raha() + tili);
+    if (tili > 0) ilmoitus("Siirsit rahaa tililtäsi oman käyttöösi.", "Lisää rahaa");
+    (void)tili.aseta(0);
+  }
+}
 
 }  // namespace markka
