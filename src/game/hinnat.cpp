@@ -1,8 +1,7 @@
 // Prices: the sixteen price files and the goods list built from the current prices.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "numbers.h"
 #include "peli.h"
@@ -23,26 +22,41 @@ std::string polku(const std::string& dirri, std::initializer_list<std::string_vi
   return tulos;
 }
 
-// A price file holds one whole number 0..32767; blanks, line breaks and a UTF-8
-// byte-order mark around it are tolerated. Returns the number's text.
-std::optional<std::string> luePerushinta(const std::string& tiedosto, std::string& syy) {
+// More than any price file needs; a larger file is no price.
+constexpr std::streamsize suurinHintatiedosto = 4096;
+
+// A price file holds one whole number 0..32767 in decimal digits; blanks, line
+// breaks and a UTF-8 byte-order mark around it are tolerated. Gives the digits,
+// or the reason why the file gives no price.
+struct Luettu {
+  std::string luku;
+  std::string_view syy;  // empty when the file gave its price
+};
+
+Luettu luePerushinta(const std::string& tiedosto) {
+  std::error_code virhe;
+  auto laji = std::filesystem::status(tiedosto, virhe).type();
+  if (laji == std::filesystem::file_type::not_found) return {{}, "puuttuu"};
+  if (virhe) return {{}, "ei ole luettavissa"};
+  // Only a plain file: a directory, a device or a pipe could not be read or never end.
+  if (laji != std::filesystem::file_type::regular) return {{}, "ei ole tavallinen tiedosto"};
   std::ifstream sisään(tiedosto, std::ios::binary);
-  if (!sisään) {
-    syy = "puuttuu tai ei aukea";
-    return std::nullopt;
-  }
-  std::string teksti((std::istreambuf_iterator<char>(sisään)), std::istreambuf_iterator<char>());
-  if (teksti.rfind("\xEF\xBB\xBF", 0) == 0) teksti.erase(0, 3);
+  std::string teksti(suurinHintatiedosto + 1, '\0');
+  sisään.read(teksti.data(), suurinHintatiedosto + 1);
+  if (!sisään && !sisään.eof()) return {{}, "ei ole luettavissa"};
+  if (sisään.gcount() > suurinHintatiedosto) return {{}, "on liian suuri"};
+  teksti.resize(static_cast<std::size_t>(sisään.gcount()));
+  if (teksti.starts_with("\xEF\xBB\xBF")) teksti.erase(0, 3);
   auto alku = teksti.find_first_not_of(" \t\r\n");
   auto loppu = teksti.find_last_not_of(" \t\r\n");
   std::string luku = alku == std::string::npos ? "" : teksti.substr(alku, loppu - alku + 1);
-  bool numeroita = !luku.empty() && luku.size() <= 5 &&
-                   luku.find_first_not_of("0123456789") == std::string::npos;
-  if (!numeroita || std::stoi(luku) > 32767) {
-    syy = "ei ole kokonaisluku 0..32767";
-    return std::nullopt;
-  }
-  return luku;
+  bool numerot = !luku.empty() && luku.find_first_not_of("0123456789") == std::string::npos;
+  // Leading zeros do not make a number larger.
+  std::string merkitsevät =
+      numerot ? luku.substr(std::min(luku.find_first_not_of('0'), luku.size() - 1)) : "";
+  if (!numerot || merkitsevät.size() > 5 || std::stol(merkitsevät) > 32767)
+    return {{}, "ei sisällä kokonaislukua 0..32767"};
+  return {merkitsevät, {}};
 }
 
 }  // namespace
@@ -59,17 +73,19 @@ std::string rakennuskuva(const std::string& dirri, std::string_view kansio,
 
 void Peli::hinnattiedostoista() {
   auto& t = *tila;
-  // Every file is read before any current price is set.
+  // Every file is read before any current price is set. A file that gives no
+  // price leaves that good's prices as they were; a base price never loaded
+  // takes the design price, which the price drift can read.
   std::array<bool, tavaralajit.size()> luettu{};
   for (std::size_t i = 0; i < tavaralajit.size(); ++i) {
     const auto& tavara = tavaralajit[i];
     std::string tiedosto = hintatiedosto(t.dirri, tavara);
-    std::string syy;
-    if (auto luku = luePerushinta(tiedosto, syy)) {
-      t.*tavara.hint = *luku;
+    auto [luku, syy] = luePerushinta(tiedosto);
+    if (syy.empty()) {
+      t.*tavara.hint = luku;
       luettu[i] = true;
     } else {
-      varoitaKerran(tiedosto, "hintatiedosto " + tiedosto + " " + syy +
+      varoitaKerran(tiedosto, "hintatiedosto " + tiedosto + " " + std::string(syy) +
                                   "; hinta pysyy ennallaan");
       if ((t.*tavara.hint).empty()) t.*tavara.hint = std::to_string(tavara.suunnitteluhinta);
     }
@@ -93,7 +109,8 @@ void Peli::tavarattukkuun() {
   lista.rivit[0] = täytä("Tavara:", 30) + "Hinta:";
   lista.rivit[1] = "Juotavat/Syötävät:";
   lista.rivit[11] = "Työkaluja/Aseita:";
-  for (const auto& tavara : tavaralajit) lista.rivit[static_cast<std::size_t>(tavara.rivi)] = rivi(tavara);
+  for (const auto& tavara : tavaralajit)
+    lista.rivit[static_cast<std::size_t>(tavara.rivi)] = rivi(tavara);
   ++lista.muutokset;
 }
 

@@ -133,7 +133,10 @@ class Peli {
   void varoitaKerran(const std::string& mistä, const std::string& viesti);
   void lopeta();
   void kaupunkinappi(int kaupunki);
+  std::optional<int> kaupunkiValittuna();  // none: the notice "Et ole valinnut kaupunkia!!"
+  void kirjoitaRavintola(int kaupunki);    // the selected city's `ravintola` line
   void myyntikierros(int kaupunki);
+  void asetaHinta(int tavara, double hinta);  // rounded; beyond the field's range its nearest limit
 
   int avoimiaLaatikoita_ = 0;
   bool tikissä_ = false;

@@ -17,18 +17,22 @@ void Peli::rakennustentiedot() {
   }
 }
 
+// The counter's picture while something is under way, else the level's; a value
+// that has no picture leaves the one shown before. Every call loads from disk.
 void Peli::rakennustenkuvat() {
   auto& t = *tila;
   for (const auto& laji : rakennuslajit) {
     auto lataa = [&](std::string_view tiedosto) {
       std::string polku = rakennuskuva(t.dirri, laji.kansio, tiedosto);
       if (!alusta.loadPicture(laji.kuva, polku))
-        varoitaKerran(polku, "rakennuksen kuva " + polku + " puuttuu tai ei ole luettava bittikartta");
+        varoitaKerran(polku, "rakennuksen kuva " + polku +
+                                 " puuttuu tai ei ole luettava bittikartta");
     };
     int taso = t.*laji.taso;
     if (taso >= 0 && taso <= 2) lataa(laji.tasokuva[static_cast<std::size_t>(taso)]);
     int laskuri = t.*laji.laskuri;
-    if ((laskuri == 1 || laskuri == 2) && !laji.laskurikuva[static_cast<std::size_t>(laskuri)].empty())
+    if ((laskuri == 1 || laskuri == 2) &&
+        !laji.laskurikuva[static_cast<std::size_t>(laskuri)].empty())
       lataa(laji.laskurikuva[static_cast<std::size_t>(laskuri)]);
   }
 }

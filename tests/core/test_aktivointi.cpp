@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "fake.h"
+#include "polut.h"
+
+using namespace markka;
+using namespace markka::testi;
+
+// The main window's activation reloads the building pictures and the price
+// files; these tests see it by a current price that a month turn had moved.
+class Aktivointi : public PeliTesti {
+ protected:
+  void siirräHintaa() { ASSERT_TRUE(t().vesihinta.aseta(9)); }
+  bool ladattiin() { return t().vesihinta == 3; }
+  void avaaOstoikkuna() {
+    peli.form4.emplace();
+    peli.form4->näkyvissä = true;
+    peli.aktiivinen = Window::Form4;
+  }
+};
+
+TEST_F(Aktivointi, TheStartPostsOneActivationThatRunsAfterIt) {
+  peli.form2Label2Click();
+  std::size_t latauksessa = alusta.kuvat.size();
+  EXPECT_EQ(latauksessa, 5u);  // the load's pictures, inside the start
+  EXPECT_EQ(t().vesihint, "");
+  ASSERT_EQ(alusta.jono.size(), 1u);
+  alusta.ajaJono();
+  EXPECT_EQ(alusta.kuvat.size(), 2 * latauksessa);
+  EXPECT_EQ(t().vesihint, "3");
+  EXPECT_EQ(peli.aktiivinen, Window::Form1);
+}
+
+TEST_F(Aktivointi, APressOnTheMainWindowActivatesItOnlyWhileTheDialogIsActive) {
+  aloita();
+  siirräHintaa();
+  peli.form1Klikattu();  // no dialog: the main window is already the active one
+  EXPECT_TRUE(alusta.jono.empty());
+
+  avaaOstoikkuna();
+  peli.form1Klikattu();
+  ASSERT_EQ(alusta.jono.size(), 1u);
+  EXPECT_FALSE(ladattiin());  // not inside the handler
+  std::size_t kuvia = alusta.kuvat.size();
+  alusta.ajaJono();
+  EXPECT_TRUE(ladattiin());
+  EXPECT_EQ(alusta.kuvat.size(), kuvia + 5);
+
+  siirräHintaa();
+  peli.form1Klikattu();  // the dialog is still open, but the main window is active now
+  EXPECT_TRUE(alusta.jono.empty());
+  peli.form4Klikattu();
+  peli.form1Klikattu();
+  EXPECT_EQ(alusta.jono.size(), 1u);
+  alusta.ajaJono();
+  EXPECT_TRUE(ladattiin());
+}
+
+TEST_F(Aktivointi, ClosingABoxPostsNothingAndReloadsNothing) {
+  aloita();
+  siirräHintaa();
+  std::size_t kuvia = alusta.kuvat.size();
+  alusta.vastaukset = {Answer::Yes};
+  alusta.syötteet = {"12"};
+  peli.ilmoitus("teksti", "otsikko");
+  peli.kysy("kysymys", "otsikko");
+  peli.syöte("kehote", "otsikko");
+  EXPECT_TRUE(alusta.jono.empty());
+  alusta.ajaJono();
+  EXPECT_FALSE(ladattiin());
+  EXPECT_EQ(alusta.kuvat.size(), kuvia);
+}
+
+TEST_F(Aktivointi, ASecondGameReloadsThePicturesButKeepsTheListOfTheGameBefore) {
+  aloita();
+  ASSERT_TRUE(peli.asetaTaso(KASVIMAA, 1));
+  peli.tavarattukkuun();
+  const auto rivit = t().List1.rivit;
+  alusta.vastaukset = {Answer::Yes};
+  peli.tielClick(1);  // "Alkuvalikko"
+  alusta.kuvat.clear();
+  peli.form2Label2Click();
+  EXPECT_TRUE(alusta.kuvat.empty());  // no second load
+  ASSERT_EQ(alusta.jono.size(), 1u);
+  alusta.ajaJono();
+  ASSERT_EQ(alusta.kuvat.size(), 5u);
+  EXPECT_EQ(alusta.kuvat[0], std::make_pair(5, rakennuskuva("", "kasvimaa", eiRakennusta)));
+  EXPECT_EQ(t().List1.rivit, rivit);
+  EXPECT_TRUE(t().List1.rivit[9].ends_with("    (S)"));  // "Perunoita" of the game before
+}

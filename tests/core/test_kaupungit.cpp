@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "fake.h"
+
+using namespace markka;
+using namespace markka::testi;
+
+namespace {
+
+std::string rivi(const std::string& etuliite, int tyhjiä, const std::string& arvo) {
+  return etuliite + std::string(static_cast<std::size_t>(tyhjiä), ' ') + arvo;
+}
+std::string maineRivi(const std::string& teksti) { return rivi("Maine:", 15, teksti); }
+std::string lahjaRivi(const std::string& teksti) { return rivi("Maineesi:", 12, teksti); }
+
+}  // namespace
+
+class Kaupungit : public PeliTesti {
+ protected:
+  void SetUp() override { aloita(); }
+  void valitse(int kaupunki) { kaupunki == 0 ? peli.command1Click() : peli.command2Click(); }
+  void maine(int kaupunki, int arvo) {
+    ASSERT_TRUE(t().kautunnettu[static_cast<std::size_t>(kaupunki)].aseta(arvo));
+  }
+};
+
+TEST_F(Kaupungit, CityButtonsWriteTheSixLinesOfTheirCity) {
+  struct Case {
+    int kaupunki, ravintola;
+    std::array<std::string, 6> rivit;
+  } cases[] = {
+      {0, 1, {rivi("Nimi:", 16, "Hammer Field"), rivi("Sijainti:", 12, "Joen ja metsän välissä"),
+              rivi("Tarvitaan:", 11, "Työkaluja, aseita"), rivi("Ei tarvita:", 10, "Ruokaa, vettä"),
+              maineRivi("Olet hienoille herroille."), rivi("Ravintola:", 11, "Pubi")}},
+      {1, 0, {rivi("Nimi:", 16, "North Back Woods"),
+              rivi("Sijainti:", 12, "Metsien takana pohjoisessa"),
+              rivi("Tarvitaan:", 11, "Ruokaa, vettä"), rivi("Ei tarvita:", 10, "Työkaluja"),
+              maineRivi("Olet korkeille herroille."), rivi("Ravintola:", 11, "Ei ole")}},
+  };
+  for (const auto& c : cases) {
+    maine(c.kaupunki, 60);
+    ASSERT_TRUE(t().ravin[static_cast<std::size_t>(c.kaupunki)].aseta(c.ravintola));
+    valitse(c.kaupunki);
+    const auto& s = t();
+    EXPECT_EQ((std::array<std::string, 6>{s.nimi, s.sija, s.tarve, s.etarve, s.maine, s.ravintola}),
+              c.rivit);
+  }
+  EXPECT_TRUE(alusta.laatikot.empty());
+}
+
+TEST_F(Kaupungit, CityButtonShowsTheBandOfTheReputation) {
+  struct Case {
+    int kaupunki, maine;
+    const char* teksti;
+  } cases[] = {
+      {0, 0, "Sinua ei tunneta."},          {0, 1, "Olet tervetullut."},
+      {0, 25, "Olet tervetullut."},         {0, 26, "Olet jo lähes IN."},
+      {0, 50, "Olet jo lähes IN."},         {0, 51, "Olet hienoille herroille."},
+      {1, 75, "Olet korkeille herroille."}, {1, 76, "Kaikki RAKASTAVAT sinua!!"},
+      {0, 100, "Kaikki RAKASTAVAT sinua!!"}, {0, 101, ""},
+      {0, -1, "Et ole kovin tykätty..."},   {1, -25, "Et ole kovin tykätty..."},
+      {0, -26, "Negatiivisuutta..."},       {1, -50, "Negatiivisuutta..."},
+      {0, -51, "Vain AP:t käyvät luonasi."}, {1, -75, "Vain AP:t käyvät luonasi."},
+      {0, -76, "Olet kaikista vihatuin!!"}, {1, -100, "Olet kaikista vihatuin!!"},
+      {1, -101, ""},                        {0, 1000, ""},
+  };
+  for (auto c : cases) {
+    maine(c.kaupunki, c.maine);
+    valitse(c.kaupunki);
+    EXPECT_EQ(t().maine, maineRivi(c.teksti)) << c.kaupunki << " " << c.maine;
+  }
+}
+
+TEST_F(Kaupungit, GiftMovesMoneyIntoReputation) {
+  // `maine` "old" means the line the city button wrote stays.
+  struct Case {
+    int kaupunki, maine;
+    const char* rahaa;
+    const char* syöte;
+    const char* rahaaJälkeen;
+    int maineJälkeen;
+    const char* maineteksti;  // nullptr: the line is not rewritten
+    bool rahanPuute;
+  } cases[] = {
+      {0, 0, "15000", "1000", "14000", 5, "Olet tervetullut.", false},
+      {1, 0, "15000", "1000", "14000", 7, "Olet tervetullut.", false},
+      {0, 0, "15000", "100", "14900", 0, "Sinua ei tunneta.", false},  // 0,5 goes to 0
+      {0, 1, "15000", "100", "14900", 2, "Olet tervetullut.", false},  // 1,5 goes to 2
+      {0, 0, "15000", "5000", "10000", 25, "Olet tervetullut.", false},
+      {0, 0, "5000", "5000", "0", 25, "Olet tervetullut.", false},
+      {1, 0, "100,5", "100,5", "0", 1, "Olet tervetullut.", false},
+      {0, 0, "5000", "5001", "5000", 0, nullptr, true},
+      {0, 0, "15000", "0", "15000", 0, "Sinua ei tunneta.", false},
+      {0, 50, "15000", "1000", "14000", 55, "Olet korkeille herroille.", false},
+      {0, 145, "15000", "1000", "14000", 150, "Kaikki RAKASTAVAT sinua!!", false},
+      {0, 146, "15000", "1000", "14000", 151, "", false},
+      {0, -155, "15000", "1000", "14000", -150, "Olet kaikista vihatuin!!", false},
+      // Not a number, or negative: the gift ends silently.
+      {0, 0, "15000", "-1000", "15000", 0, nullptr, false},
+      {0, 0, "15000", "-10000000", "15000", 0, nullptr, false},
+      {0, 0, "15000", "", "15000", 0, nullptr, false},
+      {0, 0, "15000", "rahaa", "15000", 0, nullptr, false},
+      {0, 0, "15000", "1e3", "15000", 0, nullptr, false},
+      // The new reputation cannot be stored: nothing at all changes.
+      {0, 995, "15000", "2000", "15000", 995, nullptr, false},
+      {1, 0, "99999999", "99999999", "99999999", 0, nullptr, false},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(std::string(c.syöte) + " from " + c.rahaa);
+    maine(c.kaupunki, c.maine);
+    maine(1 - c.kaupunki, 0);
+    valitse(c.kaupunki);
+    const std::string vanhaMaine = t().maine;
+    t().rahaa = c.rahaa;
+    alusta.syötteet = {c.syöte};
+    peli.command4Click();
+
+    auto laatikot = alusta.otaLaatikot();
+    ASSERT_EQ(laatikot.size(), c.rahanPuute ? 2u : 1u);
+    EXPECT_EQ(laatikot[0].laji, Laatikko::Syöte);
+    EXPECT_EQ(laatikot[0].teksti,
+              "Paljonko haluat antaa kaupungille?\rAnna määrä pelkin numeroin.");
+    EXPECT_EQ(laatikot[0].otsikko, "Rahaa kaupungille!");
+    EXPECT_EQ(laatikot[0].oletus, "1000");
+    if (c.rahanPuute) {
+      EXPECT_EQ(laatikot[1].teksti, "Sinulla ei ole tarpeeksi rahaa.");
+      EXPECT_EQ(laatikot[1].otsikko, "Rahan puute");
+      EXPECT_EQ(laatikot[1].napit, Buttons::Ok);
+    }
+    EXPECT_EQ(t().rahaa, c.rahaaJälkeen);
+    EXPECT_EQ(t().kautunnettu[static_cast<std::size_t>(c.kaupunki)], c.maineJälkeen);
+    EXPECT_EQ(t().kautunnettu[static_cast<std::size_t>(1 - c.kaupunki)], 0);
+    EXPECT_EQ(t().maine, c.maineteksti ? lahjaRivi(c.maineteksti) : vanhaMaine);
+  }
+}
+
+TEST_F(Kaupungit, WithoutACityTheActionsOfTheTabChangeNothing) {
+  struct Case {
+    const char* nimi;
+    void (Peli::*nappi)();
+    bool huomautus;  // the gift alone ends without a box
+  } cases[] = {{"gift", &Peli::command4Click, false},
+               {"request", &Peli::command5Click, true},
+               {"shop", &Peli::command3Click, true},
+               {"restaurant", &Peli::command12Click, true}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.nimi);
+    (peli.*c.nappi)();
+    auto laatikot = alusta.otaLaatikot();
+    ASSERT_EQ(laatikot.size(), c.huomautus ? 1u : 0u);
+    if (c.huomautus) {
+      EXPECT_EQ(laatikot[0].teksti, "Et ole valinnut kaupunkia!!");
+      EXPECT_EQ(laatikot[0].otsikko, "Höpsö!");
+      EXPECT_EQ(laatikot[0].napit, Buttons::Ok);
+    }
+    EXPECT_EQ(t().rahaa, "15000");
+    EXPECT_EQ(t().kaupat, "0");
+    EXPECT_EQ(t().kauppapaikat[0].kaukaunim, "Ei oo");
+    const auto& s = t();
+    EXPECT_EQ((std::array<int, 4>{s.kautunnettu[0], s.kautunnettu[1], s.ravin[0], s.ravin[1]}),
+              (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(t().maine, "Maine:");
+    EXPECT_EQ(t().ravintola, "Ravintola:");
+  }
+}
+
+TEST_F(Kaupungit, RequestGrantsOnlyToAWellKnownPlayer) {
+  peli.command2Click();
+  peli.command5Click();
+  ASSERT_EQ(alusta.laatikot.size(), 1u);
+  EXPECT_EQ(alusta.laatikot[0].teksti,
+            "Kaupunki ei anna. Heidän mielestään et ole ansainnut rahaa.");
+  EXPECT_EQ(alusta.laatikot[0].otsikko, "HAISTA HEVOSEN RIPULI");
+  EXPECT_EQ(t().rahaa, "15000");
+  EXPECT_EQ(t().kautunnettu[1], 0);
+  alusta.otaLaatikot();
+
+  maine(1, 1);
+  const std::string vanhaMaine = t().maine;
+  std::string rahaaLaatikonAikana;
+  alusta.kunLaatikko = [&](const Laatikko&) { rahaaLaatikonAikana = t().rahaa; };
+  peli.command5Click();
+  ASSERT_EQ(alusta.laatikot.size(), 1u);
+  EXPECT_EQ(alusta.laatikot[0].teksti, "Kaupunki antaa sinulle mielellään 1000.");
+  EXPECT_EQ(alusta.laatikot[0].otsikko, "Ole hyvä");
+  EXPECT_EQ(alusta.laatikot[0].napit, Buttons::Ok);
+  EXPECT_EQ(rahaaLaatikonAikana, "15000");  // paid once the notice is closed
+  EXPECT_EQ(t().rahaa, "16000");
+  EXPECT_EQ(t().kautunnettu[1], -19);
+  EXPECT_EQ(t().maine, vanhaMaine);
+}

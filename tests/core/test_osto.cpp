@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include "fake.h"
+#include "numbers.h"
+
+using namespace markka;
+using namespace markka::testi;
+
+namespace {
+
+constexpr int VETTÄ = 2, MEHUA = 3, KIRVEITÄ = 12;  // rows of the goods list
+using Paikat = std::array<Tavarapaikka, 5>;
+const Tavarapaikka E{};  // an empty goods slot
+
+// Goods slots as the shop tab shows them, "good units" side by side.
+std::string sisältö(const Tavarapaikka& p) { return p.kautavara + " " + p.kautavmäär; }
+std::string sisältö(const Paikat& paikat) {
+  std::string teksti;
+  for (const auto& p : paikat) teksti += sisältö(p) + " | ";
+  return teksti;
+}
+
+struct Viesti {
+  std::string teksti, otsikko;
+};
+
+}  // namespace
+
+// A game with a shop in slot 0 and the prices of the price files (water 3, juice 20).
+class Osto : public PeliTesti {
+ protected:
+  void SetUp() override {
+    aloita();
+    kaupat(0b00001);
+  }
+  // Shop slot i holds a shop when bit i is set.
+  void kaupat(int maski) {
+    for (int i = 0; i < 5; ++i)
+      t().kauppapaikat[static_cast<std::size_t>(i)].kaukaunim =
+          maski >> i & 1 ? "Hammer Field" : "Ei oo";
+  }
+  void tasot(const std::array<int, 5>& arvot) {
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(peli.asetaTaso(i, arvot[static_cast<std::size_t>(i)]));
+  }
+  // Selects a row and presses "Ostetaan", answering Yes to its question.
+  void osta(int rivi) {
+    peli.list1Valitse(rivi);
+    alusta.vastaukset = {Answer::Yes};
+    peli.command6Click();
+  }
+  bool dialogiNäkyy() const { return peli.form4 && peli.form4->näkyvissä; }
+  Paikat paikat(int kauppa) { return t().kauppapaikat[static_cast<std::size_t>(kauppa)].tavarat; }
+};
+
+TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
+  auto kysymys = [](const char* tavara) {
+    return Viesti{"Oletko varma että haluat ostaa " + std::string(tavara) + "?", "Osto"};
+  };
+  const Viesti valitse{"Valitse tavara.", "Osto."};
+  const Viesti eiRahaa{"Rahat ei riitä.", "Rahan puute."};
+  const Viesti eiKauppoja{"Sinulla ei ole kauppoja", "Minne laittaa tavarat?"};
+  auto perusta = [](const char* teksti) { return Viesti{teksti, "Perusta se."}; };
+  struct Case {
+    const char* nimi;
+    int rivi;
+    std::array<int, 5> tasot{};  // kasvimaa, puupaja, majatalo, karjafarmi, rautaseppä
+    const char* rahaa = "15000";
+    int hinta = -1;  // the good's current price; -1 keeps the file's
+    int kaupat = 0b00001;
+    Answer vastaus = Answer::Yes;
+    std::vector<Viesti> laatikot{};
+    bool avautuu = false;
+  } cases[] = {
+      {.nimi = "no row", .rivi = -1, .laatikot = {valitse}},
+      {.nimi = "heading 0", .rivi = 0, .laatikot = {valitse}},
+      {.nimi = "heading 1", .rivi = 1, .laatikot = {valitse}},
+      {.nimi = "heading 11", .rivi = 11, .laatikot = {valitse}},
+      {.nimi = "heading before the money test", .rivi = 11, .rahaa = "0", .kaupat = 0,
+       .laatikot = {valitse}},
+      {.nimi = "water needs nothing", .rivi = VETTÄ, .laatikot = {kysymys("Vettä")},
+       .avautuu = true},
+      {.nimi = "meat needs nothing", .rivi = 7, .laatikot = {kysymys("Lihaa")}, .avautuu = true},
+      {.nimi = "juice", .rivi = MEHUA,
+       .laatikot = {perusta("Tarvitset majatalon saadaksesi mehua.")}},
+      {.nimi = "milk", .rivi = 4,
+       .laatikot = {perusta("Tarvitset karjafarmin saadaksesi maitoa.")}},
+      {.nimi = "bread", .rivi = 5, .tasot = {1, 0, 0, 0, 0},
+       .laatikot = {perusta("Tarvitset kehitetyn kasvimaan saadaksesi leipää.")}},
+      {.nimi = "fine bread", .rivi = 6,
+       .laatikot = {perusta("Tarvitset kehitetyn kasvimaan saadaksesi laatuleipää.")}},
+      {.nimi = "fine meat without the inn", .rivi = 8, .tasot = {0, 0, 0, 1, 0},
+       .laatikot = {perusta("Tarvitset karjafarmin ja majatalon saadaksesi laatulihaa.")}},
+      {.nimi = "fine meat without the farm", .rivi = 8, .tasot = {0, 0, 2, 0, 0},
+       .laatikot = {perusta("Tarvitset karjafarmin ja majatalon saadaksesi laatulihaa.")}},
+      {.nimi = "fine meat", .rivi = 8, .tasot = {0, 0, 1, 1, 0},
+       .laatikot = {kysymys("Laatulihaa")}, .avautuu = true},
+      {.nimi = "potatoes", .rivi = 9,
+       .laatikot = {perusta("Tarvitset kasvimaan saadaksesi perunoita.")}},
+      {.nimi = "vegetables", .rivi = 10,
+       .laatikot = {perusta("Tarvitset kasvimaan saadaksesi vihanneksia.")}},
+      {.nimi = "axes with a built workshop", .rivi = KIRVEITÄ, .tasot = {0, 1, 0, 0, 2},
+       .laatikot = {kysymys("Kirveitä")}, .avautuu = true},
+      {.nimi = "axes with a built smith", .rivi = KIRVEITÄ, .tasot = {0, 2, 0, 0, 1},
+       .laatikot = {perusta(
+           "Tarvitset puupajan ja kehitetyn rautasepän pajan saadaksesi kirveitä.")}},
+      {.nimi = "saws", .rivi = 13,
+       .laatikot = {perusta("Tarvitset rautasepän pajan saadaksesi sahoja.")}},
+      {.nimi = "swords", .rivi = 14, .tasot = {2, 2, 2, 2, 1},
+       .laatikot = {perusta("Tarvitset kehitetyn rautasepän pajan saadaksesi miekkoja.")}},
+      {.nimi = "spears", .rivi = 15, .tasot = {0, 1, 0, 0, 0},
+       .laatikot = {perusta("Tarvitset kehitetyn puupajan saadaksesi keihäitä.")}},
+      {.nimi = "bows", .rivi = 16, .laatikot = {perusta("Tarvitset puupajan saadaksesi jousia.")}},
+      {.nimi = "fine bows", .rivi = 17, .tasot = {0, 1, 0, 0, 0},
+       .laatikot = {perusta("Tarvitset kehitetyn puupajan saadaksesi laatujousia.")}},
+      {.nimi = "arrows", .rivi = 18,
+       .laatikot = {perusta("Tarvitset puupajan saadaksesi nuolia.")}},
+      {.nimi = "wallet equal to the price", .rivi = MEHUA, .tasot = {0, 0, 1, 0, 0},
+       .rahaa = "20", .hinta = 20, .laatikot = {kysymys("Mehua")}, .avautuu = true},
+      {.nimi = "wallet below the price", .rivi = MEHUA, .tasot = {0, 0, 1, 0, 0}, .rahaa = "20",
+       .hinta = 21, .laatikot = {kysymys("Mehua"), eiRahaa}},
+      {.nimi = "No", .rivi = VETTÄ, .vastaus = Answer::No, .laatikot = {kysymys("Vettä")}},
+      {.nimi = "no shop and no money", .rivi = VETTÄ, .rahaa = "2", .kaupat = 0,
+       .laatikot = {kysymys("Vettä"), eiRahaa}},
+      {.nimi = "no shop", .rivi = VETTÄ, .kaupat = 0, .laatikot = {kysymys("Vettä"), eiKauppoja}},
+      {.nimi = "shops only after slot 0", .rivi = VETTÄ, .kaupat = 0b00100,
+       .laatikot = {kysymys("Vettä"), eiKauppoja}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nimi);
+    peli.form4Sulje();
+    alusta.ajaJono();
+    tasot(c.tasot);
+    kaupat(c.kaupat);
+    t().rahaa = c.rahaa;
+    t().kaupat = "0";
+    if (c.hinta >= 0) {
+      ASSERT_TRUE(t().mehuhinta.aseta(c.hinta));
+    }
+    peli.list1Valitse(c.rivi);
+    alusta.vastaukset = {c.vastaus};
+    peli.command6Click();
+
+    auto laatikot = alusta.otaLaatikot();
+    ASSERT_EQ(laatikot.size(), c.laatikot.size());
+    for (std::size_t i = 0; i < laatikot.size(); ++i) {
+      EXPECT_EQ(laatikot[i].teksti, c.laatikot[i].teksti);
+      EXPECT_EQ(laatikot[i].otsikko, c.laatikot[i].otsikko);
+      EXPECT_EQ(laatikot[i].napit, c.laatikot[i].otsikko == "Osto" ? Buttons::YesNo : Buttons::Ok);
+      EXPECT_EQ(laatikot[i].kuvake, Icon::None);
+    }
+    EXPECT_EQ(dialogiNäkyy(), c.avautuu);
+    EXPECT_EQ(t().kaupat, c.avautuu ? "1" : "0");
+    EXPECT_EQ(t().rahaa, c.rahaa);  // the buy button takes no money
+  }
+}
+
+TEST_F(Osto, RecountEnablesTheTargetsOfTheShopsInUnbrokenOrder) {
+  struct Case {
+    int kaupat;
+    const char* määrä;
+    std::array<bool, 5> käytössä;
+  } cases[] = {
+      {0b00001, "1", {true, false, false, false, false}},
+      {0b01011, "2", {true, true, false, false, false}},
+      {0b10111, "3", {true, true, true, false, false}},
+      {0b11111, "5", {true, true, true, true, true}},
+  };
+  for (auto c : cases) {
+    kaupat(c.kaupat);
+    osta(VETTÄ);
+    EXPECT_EQ(t().kaupat, c.määrä);
+    EXPECT_EQ(peli.form4->käytössä, c.käytössä) << c.määrä;
+    EXPECT_EQ(peli.form4->kauppat, 0);
+  }
+  EXPECT_TRUE(dialogiNäkyy());
+  EXPECT_EQ(peli.aktiivinen, Window::Form4);
+  EXPECT_EQ(alusta.ikkunat.back(), std::make_pair(true, Window::Form4));
+}
+
+TEST_F(Osto, ADisabledTargetStaysSelectedAndStillReceivesTheGoods) {
+  kaupat(0b00111);
+  osta(VETTÄ);
+  peli.kauppatValitse(2);
+  alusta.vastaukset = {Answer::Yes, Answer::Yes};
+  peli.lopkauClick(1);
+  peli.lopkauClick(2);
+  osta(VETTÄ);  // the dialog is still open: the buy runs all its steps again
+  EXPECT_EQ(peli.form4->käytössä, (std::array<bool, 5>{true, false, false, false, false}));
+  EXPECT_EQ(peli.form4->kauppat, 2);
+  const std::string rahaa = t().rahaa;
+  peli.form4Command1Click();
+  EXPECT_EQ(sisältö(paikat(2)[0]), "Vettä 10");
+  EXPECT_EQ(sisältö(paikat(0)[0]), "Ei ole 0");
+  EXPECT_EQ(t().rahaa, numberToText(textToReal(rahaa).value() - 30));
+}
+
+TEST_F(Osto, BillFollowsEachEditOfTheQuantity) {
+  osta(VETTÄ);
+  EXPECT_EQ(peli.form4->lasku, "30");  // the proposed 10 units
+  ASSERT_TRUE(t().kirveitähinta.aseta(650));
+  struct Case {
+    int rivi;
+    const char* määrä;
+    const char* lasku;
+  } cases[] = {
+      {KIRVEITÄ, "10", "6500"}, {MEHUA, "2,5", "50"}, {MEHUA, "1", "20"},
+      {MEHUA, "0", "0"},        {MEHUA, "-3", "0"},   {MEHUA, "0,5", "0"},
+      {MEHUA, "", "0"},         {MEHUA, "abc", "20"}, {MEHUA, " ", "20"},
+      {MEHUA, "1e2", "20"},     {MEHUA, " 3 ", "60"}, {-1, "5", "20"},
+      {11, "5", "20"},          {11, "", "0"},        {11, "-1", "0"},
+  };
+  for (auto c : cases) {
+    // The bill before the edit is the one for a single unit of juice.
+    peli.list1Valitse(MEHUA);
+    peli.määräChange("1");
+    peli.list1Valitse(c.rivi);
+    peli.määräChange(c.määrä);
+    EXPECT_EQ(peli.form4->lasku, c.lasku) << c.rivi << " '" << c.määrä << "'";
+    EXPECT_EQ(peli.form4->määrä, c.määrä);
+  }
+  EXPECT_EQ(alusta.otaLaatikot().size(), 1u);  // only the buy button's question
+}
+
+TEST_F(Osto, OkStoresIntoTheFirstFittingGoodsSlotAndCharges) {
+  struct Case {
+    const char* nimi;
+    Paikat ennen;
+    const char* määrä;
+    Paikat jälkeen;
+    const char* rahaa;
+  } cases[] = {
+      {"same good stacks", {{{"Mehua", "4"}, {"Vettä", "5"}, E, E, E}}, "10",
+       {{{"Mehua", "4"}, {"Vettä", "15"}, E, E, E}}, "14970"},
+      {"first empty slot wins", {{E, {"Mehua", "1"}, {"Vettä", "2"}, E, E}}, "10",
+       {{{"Vettä", "10"}, {"Mehua", "1"}, {"Vettä", "2"}, E, E}}, "14970"},
+      {"behind three others",
+       {{{"Mehua", "1"}, {"Maitoa", "3"}, {"Lihaa", "2"}, {"Vettä", "7"}, E}}, "10",
+       {{{"Mehua", "1"}, {"Maitoa", "3"}, {"Lihaa", "2"}, {"Vettä", "17"}, E}}, "14970"},
+      {"fraction", {{{"Vettä", "0,5"}, E, E, E, E}}, "2,5", {{{"Vettä", "3"}, E, E, E, E}},
+       "14992,5"},
+      {"one unit", {{E, E, E, E, E}}, "1", {{{"Vettä", "1"}, E, E, E, E}}, "14997"},
+      {"all five full",
+       {{{"Mehua", "1"}, {"Maitoa", "1"}, {"Lihaa", "1"}, {"Sahoja", "1"}, {"Nuolia", "1"}}},
+       "10",
+       {{{"Mehua", "1"}, {"Maitoa", "1"}, {"Lihaa", "1"}, {"Sahoja", "1"}, {"Nuolia", "1"}}},
+       "15000"},
+      {"zero", {{E, {"Vettä", "5"}, E, E, E}}, "0", {{E, {"Vettä", "5"}, E, E, E}}, "15000"},
+      {"below one", {{E, E, E, E, E}}, "0,5", {{E, E, E, E, E}}, "15000"},
+      {"negative", {{{"Vettä", "5"}, E, E, E, E}}, "-5", {{{"Vettä", "5"}, E, E, E, E}},
+       "15000"},
+      {"empty", {{E, E, E, E, E}}, "", {{E, E, E, E, E}}, "15000"},
+      {"a word", {{E, E, E, E, E}}, "kymmenen", {{E, E, E, E, E}}, "15000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nimi);
+    t().kauppapaikat[0].tavarat = c.ennen;
+    t().rahaa = "15000";
+    osta(VETTÄ);
+    ASSERT_TRUE(dialogiNäkyy());
+    peli.määräChange(c.määrä);
+    peli.form4Command1Click();
+    EXPECT_FALSE(dialogiNäkyy());
+    EXPECT_EQ(sisältö(paikat(0)), sisältö(c.jälkeen));
+    EXPECT_EQ(t().rahaa, c.rahaa);
+    EXPECT_EQ(t().kaupat, "1");
+    alusta.ajaJono();
+  }
+  EXPECT_EQ(alusta.otaLaatikot().size(), std::size(cases));  // the OK shows nothing
+}
+
+TEST_F(Osto, OkBuysTheRowSelectedWhenItRuns) {
+  osta(VETTÄ);
+  peli.list1Valitse(MEHUA);  // its building is missing: the OK does not ask
+  peli.form4Command1Click();
+  EXPECT_EQ(sisältö(paikat(0)[0]), "Mehua 10");
+  EXPECT_EQ(t().rahaa, "14800");
+  EXPECT_EQ(peli.form4->lasku, "30");  // the bill is not rewritten by the selection
+  alusta.ajaJono();
+
+  osta(VETTÄ);
+  peli.tavarattukkuun();  // a building action or a month: no row selected any more
+  peli.form4Command1Click();
+  EXPECT_FALSE(dialogiNäkyy());
+  EXPECT_EQ(sisältö(paikat(0)[1]), "Ei ole 0");
+  EXPECT_EQ(t().rahaa, "14800");
+  EXPECT_EQ(alusta.otaLaatikot().size(), 2u);  // the two questions of the buy button
+}
+
+TEST_F(Osto, DialogKeepsItsFieldsAfterAnOkAndStartsAfreshAfterTheCloseBox) {
+  kaupat(0b00011);
+  osta(VETTÄ);
+  peli.määräChange("25");
+  peli.kauppatValitse(1);
+  peli.form4Command1Click();
+  alusta.ajaJono();
+  EXPECT_EQ(sisältö(paikat(1)[0]), "Vettä 25");
+
+  osta(VETTÄ);
+  EXPECT_EQ(peli.form4->määrä, "25");
+  EXPECT_EQ(peli.form4->kauppat, 1);
+  EXPECT_EQ(peli.form4->lasku, "75");
+
+  peli.kauppatValitse(4);
+  peli.määräChange("3");
+  peli.form4Sulje();  // drops the purchase
+  EXPECT_FALSE(dialogiNäkyy());
+  EXPECT_EQ(peli.aktiivinen, Window::Form1);
+  alusta.ajaJono();
+  EXPECT_EQ(t().rahaa, "14925");
+  EXPECT_EQ(sisältö(paikat(4)[0]), "Ei ole 0");
+
+  osta(VETTÄ);
+  EXPECT_EQ(peli.form4->määrä, "10");
+  EXPECT_EQ(peli.form4->kauppat, 0);
+  EXPECT_EQ(peli.form4->lasku, "30");
+  EXPECT_EQ(peli.form4->käytössä, (std::array<bool, 5>{true, true, false, false, false}));
+}
+
+TEST_F(Osto, OkChargesThePriceThatStandsBeforeTheActivationReloadsIt) {
+  ASSERT_TRUE(t().vesihinta.aseta(9));
+  peli.tavarattukkuun();
+  const std::string rivi = "Vettä" + std::string(25, ' ') + "9    (S)";
+  ASSERT_EQ(t().List1.rivit[VETTÄ], rivi);
+  osta(VETTÄ);
+  EXPECT_EQ(peli.form4->lasku, "90");
+  peli.form4Command1Click();
+  EXPECT_EQ(t().rahaa, "14910");
+  EXPECT_EQ(t().vesihinta, 9);  // the activation waits for the OK to end
+  alusta.ajaJono();
+  EXPECT_EQ(peli.aktiivinen, Window::Form1);
+  EXPECT_EQ(t().vesihinta, 3);
+  EXPECT_EQ(t().List1.rivit[VETTÄ], rivi);  // the list keeps its last rebuild
+
+  // A click on the main window while the dialog is open reloads the prices too.
+  ASSERT_TRUE(t().vesihinta.aseta(9));
+  osta(VETTÄ);
+  peli.form1Klikattu();
+  alusta.ajaJono();
+  peli.form4Command1Click();
+  EXPECT_EQ(t().rahaa, "14880");
+}
