@@ -1,7 +1,124 @@
+// The month turn behind "Seuraava kuukausi": sales, wages, the Hammer Field bonus,
+// then either the year-end archery event or the normal month end.
+#include <string>
+
 #include "game/peli.h"
 
 namespace markka {
+namespace {
 
-void Peli::command8Click() {}
+constexpr int kaupanPalkka = 250;
+
+// Only Hammer Field rewards a reputation above its limit.
+constexpr int bonusKaupunki = 0;
+constexpr int bonusRaja = 95;
+constexpr int bonus = 200;
+
+constexpr int vuosilahja = 1000;
+constexpr int joulukuu = 12;
+
+const std::string kaksiRivinvaihtoa = "\r\n\r\n";
+const std::string lopputäyte(24, ' ');
+
+// Reputations may leave -100..100 here; the timer brings them back each second.
+void muutaMainetta(Pelitila& t, int kaupunki, int muutos) {
+  auto& maine = t.kautunnettu[static_cast<std::size_t>(kaupunki)];
+  (void)maine.aseta(maine + muutos);  // at most a few dozen points from -100..100: always fits
+}
+
+int palkkasumma(const Pelitila& t) {
+  int summa = 0;
+  for (const auto& kauppa : t.kauppapaikat)
+    if (kauppa.kaukaunim != "Ei oo") summa += kaupanPalkka;
+  for (const auto& laji : rakennuslajit) {
+    int taso = t.*laji.taso;
+    if (taso == 1 || taso == 2) summa += laji.ylläpito[static_cast<std::size_t>(taso)];
+  }
+  return summa;
+}
+
+void maksaPalkat(Peli& peli) {
+  int palkat = palkkasumma(peli.t());
+  peli.asetaRaha(peli.raha() - palkat);
+  if (!peli.asetukset.vainTärkeät())
+    peli.ilmoitus("Palkkoihin meni: " + std::to_string(palkat), "Tekee kipeää!");
+  peli.lokiin("Palkkoihin meni " + std::to_string(palkat) + kaksiRivinvaihtoa);
+}
+
+void rakastettuBonus(Peli& peli) {
+  if (peli.t().kautunnettu[bonusKaupunki] <= bonusRaja) return;
+  peli.asetaRaha(peli.raha() + bonus);
+  peli.ilmoitus("Kaupunki Hammer Field rakastaa sinua niin paljon että he antavat sinulle 200.",
+                "Kaupunki rakastaa sinua");
+  peli.lokiin("Hammer Fieldin johto antaa sinulle 200 koska kaikki siellä rakastavat sinua." +
+              lopputäyte);
+}
+
+void jousiammunnat(Peli& peli) {
+  auto& t = peli.t();
+  bool suostui = peli.kysy(
+      "Tänä kuukautena on taas Hammer Field:issä jokavuotiset jousiammunta kilpailut.\r"
+      "Monta nuorta haluaa ryhtyä jousiampujiksi ja kunkku kysyy sinulta 1000 avustuksesi. "
+      "Annatko?",
+      "Jokavuotiset jousiammunnat");
+  peli.lokiin(std::string(kuukaudennimet[joulukuu - 1]) +
+              "\r\nHammer Fieldissä oli taas jokavuotiset jousiammunnat." + lopputäyte);
+  (void)t.kuukausi.aseta(0);
+
+  bool annettu = suostui && peli.raha() > vuosilahja;
+  if (annettu) {
+    peli.ilmoitus("Kunkku ilahtuu ja suosiosi Hammer Fieldissä ja North Back Wood:issa kasvaa.",
+                  "Hurraa sinulle");
+    peli.asetaRaha(peli.raha() - vuosilahja);
+  } else if (!suostui) {
+    peli.ilmoitus("Kunkku suuttuu hiukan ja Hammer Field ei tykkää sinusta enää yhtä paljon ja "
+                  "suosiosi North Back Woods:issakin on laskenut.",
+                  "Maineesi putosi");
+  } else {
+    peli.ilmoitus("Rahat ei riitä. Kunkku suuttuu ja maineesi putoaa.", "Maineesi putosi");
+  }
+  for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k) {
+    int askel = kaupunkitiedot[k].vuosiPalkinto;
+    muutaMainetta(t, static_cast<int>(k), annettu ? askel : -askel);
+  }
+}
+
+// Each row tests its counter as the rows above have left it; the level goes first
+// so that the building's buttons are set before the counter clears.
+void rakennustyöt(Peli& peli) {
+  auto& t = peli.t();
+  for (const auto& vaihe : rakennusvaiheet) {
+    auto& laskuri = t.*rakennuslajit[static_cast<std::size_t>(vaihe.laji)].laskuri;
+    if (laskuri != vaihe.laskuriNyt) continue;
+    if (vaihe.uusiTaso >= 0) (void)peli.asetaTaso(vaihe.laji, vaihe.uusiTaso);
+    (void)laskuri.aseta(vaihe.uusiLaskuri);
+    if (!vaihe.viesti.empty() && !peli.asetukset.vainTärkeät())
+      peli.ilmoitus(std::string(vaihe.viesti), "Rakennus valmis");
+  }
+}
+
+}  // namespace
+
+void Peli::command8Click() {
+  if (lopetettu || !tila) return;
+  auto& t = *tila;
+  (void)t.kuukausi.aseta(t.kuukausi + 1);  // 0..11 between turns: always fits
+  for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k) kauppojentuotto(static_cast<int>(k));
+  maksaPalkat(*this);
+  rakastettuBonus(*this);
+
+  if (t.kuukausi == joulukuu) {
+    jousiammunnat(*this);
+    return;
+  }
+  if (t.majatalo == 2)
+    for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k)
+      muutaMainetta(t, static_cast<int>(k), kaupunkitiedot[k].majataloMaine);
+  rakennustyöt(*this);
+  rakennustenkuvat();
+  kuukaudentapahtuma();
+  hinnattakaisin();
+  ravintoloidentulos();
+}
 
 }  // namespace markka

@@ -1,7 +1,37 @@
+// The restaurants' month: each city's reputation moves by its restaurant kind, and
+// every restaurant pays its upkeep and takes its customers' money.
+#include <string>
+
 #include "game/peli.h"
+#include "game/random.h"
 
 namespace markka {
 
-void Peli::ravintoloidentulos() {}
+void Peli::ravintoloidentulos() {
+  auto& t = *tila;
+  arpa.reseed();
+  int asiakkaat = draw(arpa, 20, 20);  // one count serves both cities
+  int ylläpidot = 0;
+  int tulot = 0;
+
+  for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k) {
+    int arvo = t.ravin[k];
+    if (arvo < 0 || arvo >= static_cast<int>(ravintolalajit.size())) continue;
+    const auto& laji = ravintolalajit[static_cast<std::size_t>(arvo)];
+    auto& maine = t.kautunnettu[k];
+    // Not clamped here: the timer brings it back into -100..100.
+    (void)maine.aseta(maine + laji.maineaskel * kaupunkitiedot[k].ravintolakerroin);
+    if (arvo == 0) continue;
+    asetaRaha(raha() - laji.ylläpito);
+    asetaRaha(raha() + asiakkaat * laji.tuloAsiakkaalta);
+    ylläpidot += laji.ylläpito;
+    tulot += asiakkaat * laji.tuloAsiakkaalta;
+  }
+
+  if (!asetukset.vainTärkeät())
+    ilmoitus("Ravintoloitten yläpitoon meni rahaa: " + std::to_string(ylläpidot), "Rahaa meni");
+  if (!asetukset.vainTärkeät())
+    ilmoitus("Ravintoloista tuli rahaa asiakkailta: " + std::to_string(tulot), "Rahaa tuli");
+}
 
 }  // namespace markka

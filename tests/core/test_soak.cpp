@@ -61,5 +61,6 @@ TEST(Soak, RandomPlayKeepsEveryFieldSound) {
     std::string broken = brokenInvariant(*peli);
     ASSERT_EQ(broken, "") << "step " << step << ", month " << months << ", game " << games;
   }
+  EXPECT_GE(months, target) << "the random player stopped playing months";
   RecordProperty("games", static_cast<int>(games));
 }

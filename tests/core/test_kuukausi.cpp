@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fake.h"
+
+using namespace markka;
+using namespace markka::testi;
+
+namespace {
+
+const std::string hiljainen = "Tällä kuukaudella ei tapahtunut mitään erikoista.";
+const std::string bonusmerkintä =
+    "Hammer Fieldin johto antaa sinulle 200 koska kaikki siellä rakastavat sinua." +
+    std::string(24, ' ');
+const std::string vuosimerkintä =
+    "JOULUKUU: \r\nHammer Fieldissä oli taas jokavuotiset jousiammunnat." + std::string(24, ' ');
+const std::string vuosikysymys =
+    "Tänä kuukautena on taas Hammer Field:issä jokavuotiset jousiammunta kilpailut.\r"
+    "Monta nuorta haluaa ryhtyä jousiampujiksi ja kunkku kysyy sinulta 1000 avustuksesi. "
+    "Annatko?";
+const std::string ilahtuu =
+    "Kunkku ilahtuu ja suosiosi Hammer Fieldissä ja North Back Wood:issa kasvaa.";
+const std::string suuttuu =
+    "Kunkku suuttuu hiukan ja Hammer Field ei tykkää sinusta enää yhtä paljon ja suosiosi North "
+    "Back Woods:issakin on laskenut.";
+const std::string eiRiitä = "Rahat ei riitä. Kunkku suuttuu ja maineesi putoaa.";
+
+std::vector<std::string> otsikot(const std::vector<Laatikko>& laatikot) {
+  std::vector<std::string> tulos;
+  for (const auto& l : laatikot) tulos.push_back(l.otsikko);
+  return tulos;
+}
+
+}  // namespace
+
+class Kuukausi : public PeliTesti {
+ protected:
+  void SetUp() override { aloita(); }
+
+  // The three demand draws of each city, as each city's sizes and bases give them.
+  void myyntiarvonnat(std::array<int, 3> hammer = {5, 3, 1}, std::array<int, 3> north = {5, 3, 1}) {
+    arpa.arvonta(15, 5, hammer[0]);
+    arpa.arvonta(10, 3, hammer[1]);
+    arpa.arvonta(5, 1, hammer[2]);
+    arpa.arvonta(10, 5, north[0]);
+    arpa.arvonta(5, 3, north[1]);
+    arpa.arvonta(3, 1, north[2]);
+  }
+  // A normal month: the sales draws, the event roll and the customer count.
+  void kuukausiarvonnat(int tapahtuma = 14, int asiakkaat = 20) {
+    myyntiarvonnat();
+    arpa.arvonta(20, 1, tapahtuma);
+    arpa.arvonta(20, 20, asiakkaat);
+  }
+  void normaaliKuukausi() {
+    kuukausiarvonnat();
+    pelaa();
+  }
+  void vuodenLoppu(Answer vastaus) {
+    ASSERT_TRUE(t().kuukausi.aseta(11));
+    myyntiarvonnat();
+    alusta.vastaukset.push_back(vastaus);
+    pelaa();
+  }
+  void pelaa() {
+    peli.command8Click();
+    EXPECT_TRUE(arpa.arvot.empty()) << "a draw was scripted but not taken";
+  }
+  void aseta(Pelikokonaisluku& kenttä, int arvo) { ASSERT_TRUE(kenttä.aseta(arvo)); }
+};
+
+TEST_F(Kuukausi, WagesCountOpenShopsAndFinishedBuildings) {
+  struct Case {
+    const char* kuvaus;
+    int kauppoja;
+    std::array<int, 5> tasot, laskurit;
+    int palkat;
+  } cases[] = {
+      {"nothing", 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0},
+      {"five shops, every building built", 5, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, 3450},
+      {"developed cattle farm costs half", 5, {1, 1, 1, 2, 1}, {0, 0, 0, 0, 0}, 3150},
+      {"under construction costs nothing", 0, {0, 0, 0, 0, 0}, {1, 2, 2, 1, 1}, 0},
+      {"garden under development", 0, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, 400},
+      {"one shop of each city", 2, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kuvaus);
+    for (int i = 0; i < 5; ++i) {
+      t().kauppapaikat[i].kaukaunim = i >= c.kauppoja ? "Ei oo" : i % 2 ? "North Back Woods"
+                                                                          : "Hammer Field";
+      ASSERT_TRUE(peli.asetaTaso(i, c.tasot[i]));
+      aseta(t().*rakennuslajit[i].laskuri, c.laskurit[i]);
+    }
+    t().rahaa = "15000";
+    aseta(t().kuukausi, 0);
+    for (auto& maine : t().kautunnettu) aseta(maine, 0);
+    alusta.otaLaatikot();
+
+    normaaliKuukausi();
+
+    ASSERT_FALSE(alusta.laatikot.empty());
+    EXPECT_EQ(alusta.laatikot[0].teksti, "Palkkoihin meni: " + std::to_string(c.palkat));
+    EXPECT_EQ(alusta.laatikot[0].otsikko, "Tekee kipeää!");
+    EXPECT_EQ(alusta.laatikot[0].napit, Buttons::Ok);
+    EXPECT_EQ(alusta.laatikot[0].kuvake, Icon::None);
+    const auto& merkinnät = t().tapah.merkinnät();
+    EXPECT_EQ(merkinnät[merkinnät.size() - 2],
+              "Palkkoihin meni " + std::to_string(c.palkat) + "\r\n\r\n");
+    EXPECT_EQ(t().rahaa, std::to_string(15000 - c.palkat));
+  }
+}
+
+TEST_F(Kuukausi, HammerFieldPaysItsBonusAboveNinetyFive) {
+  struct Case {
+    int maine;
+    int aset;
+    bool maksetaan;
+  } cases[] = {{95, 0, false}, {96, 0, true}, {96, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "reputation " << c.maine << ", level " << c.aset);
+    peli.valitseAset(c.aset);
+    t().rahaa = "15000";
+    aseta(t().kuukausi, 0);
+    aseta(t().kautunnettu[0], c.maine);
+    auto vanhaLoki = t().tapah.teksti();
+    alusta.otaLaatikot();
+
+    normaaliKuukausi();
+
+    auto laatikot = alusta.otaLaatikot();
+    bool bonusNäkyi = false;
+    for (const auto& l : laatikot)
+      if (l.otsikko == "Kaupunki rakastaa sinua") {
+        bonusNäkyi = true;
+        EXPECT_EQ(l.teksti,
+                  "Kaupunki Hammer Field rakastaa sinua niin paljon että he antavat sinulle 200.");
+        EXPECT_EQ(l.napit, Buttons::Ok);
+      }
+    EXPECT_EQ(bonusNäkyi, c.maksetaan);
+    EXPECT_EQ(t().rahaa, c.maksetaan ? "15200" : "15000");
+    // From the top: the event entry, the bonus entry when paid, the wage entry, the older text.
+    EXPECT_EQ(t().tapah.teksti(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n" +
+                                      (c.maksetaan ? bonusmerkintä : "") +
+                                      "Palkkoihin meni 0\r\n\r\n" + vanhaLoki);
+  }
+}
+
+TEST_F(Kuukausi, YearEndAsksForTheGiftAndEndsTheTurn) {
+  struct Case {
+    const char* kuvaus;
+    Answer vastaus;
+    const char* rahaa;
+    int maine;
+    std::optional<const char*> kysyttäessä;  // the wallet as the question finds it
+    std::string viesti, otsikko;
+    const char* rahaaViestissä;  // the outcome's message comes before its money
+    const char* rahaaLopuksi;
+    int maine0, maine1;
+  } cases[] = {
+      {"No", Answer::No, "15000", 0, {}, suuttuu, "Maineesi putosi", "15000", "15000", -10, -5},
+      {"exactly 1000", Answer::Yes, "1000", 0, {}, eiRiitä, "Maineesi putosi", "1000", "1000", -10,
+       -5},
+      {"a fraction above 1000", Answer::Yes, "15000", 0, "1000,5", ilahtuu, "Hurraa sinulle",
+       "1000,5", "0,5", 10, 5},
+      {"the bonus makes it 1001", Answer::Yes, "801", 96, {}, ilahtuu, "Hurraa sinulle", "1001",
+       "1", 106, 5},
+      {"the bonus makes it 1000", Answer::Yes, "800", 96, {}, eiRiitä, "Maineesi putosi", "1000",
+       "1000", 86, -5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kuvaus);
+    t().rahaa = c.rahaa;
+    aseta(t().kautunnettu[0], c.maine);
+    aseta(t().kautunnettu[1], 0);
+    alusta.otaLaatikot();
+    std::string nähtyRaha, loki;
+    int kuukausiViestissä = -1;
+    alusta.kunLaatikko = [&](const Laatikko& l) {
+      if (l.otsikko == "Jokavuotiset jousiammunnat" && c.kysyttäessä) t().rahaa = *c.kysyttäessä;
+      if (l.otsikko == c.otsikko) {
+        nähtyRaha = t().rahaa;
+        kuukausiViestissä = t().kuukausi;
+        loki = t().tapah.merkinnät().back();
+      }
+    };
+
+    vuodenLoppu(c.vastaus);
+
+    auto laatikot = alusta.otaLaatikot();
+    ASSERT_GE(laatikot.size(), 2u);
+    const auto& kysymys = laatikot[laatikot.size() - 2];
+    EXPECT_EQ(kysymys.teksti, vuosikysymys);
+    EXPECT_EQ(kysymys.otsikko, "Jokavuotiset jousiammunnat");
+    EXPECT_EQ(kysymys.napit, Buttons::YesNo);
+    EXPECT_EQ(kysymys.kuvake, Icon::None);
+    EXPECT_EQ(laatikot.back().teksti, c.viesti);
+    EXPECT_EQ(laatikot.back().otsikko, c.otsikko);
+    EXPECT_EQ(laatikot.back().napit, Buttons::Ok);
+    // The entry and the counter come before the outcome, the money after its message.
+    EXPECT_EQ(loki, vuosimerkintä);
+    EXPECT_EQ(kuukausiViestissä, 0);
+    EXPECT_EQ(nähtyRaha, c.rahaaViestissä);
+    EXPECT_EQ(t().rahaa, c.rahaaLopuksi);
+    EXPECT_EQ(t().kautunnettu[0], c.maine0);
+    EXPECT_EQ(t().kautunnettu[1], c.maine1);
+    EXPECT_EQ(t().kuukausi, 0);
+    EXPECT_EQ(t().tapah.teksti().rfind(vuosimerkintä, 0), 0u);
+  }
+}
+
+TEST_F(Kuukausi, NextTurnAfterTheYearEndIsJanuary) {
+  vuodenLoppu(Answer::No);
+  normaaliKuukausi();
+  EXPECT_EQ(t().kuukausi, 1);
+  EXPECT_EQ(t().tapah.merkinnät().back(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n");
+}
+
+TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
+  struct Vaihe {
+    int taso, laskuri;
+    const char* viesti;  // empty: no message
+  };
+  struct Case {
+    int laji;
+    int taso, laskuri;
+    std::array<Vaihe, 2> kuukaudet;
+  } cases[] = {
+      {KASVIMAA, 0, 1, {{{1, 0, "Kasvimaasi on valmis."}, {1, 0, ""}}}},
+      {KASVIMAA, 1, 2, {{{2, 0, "Kasvimaasi kehitys on valmis."}, {2, 0, ""}}}},
+      // Only the counter is tested: a garden given up during its development still ends developed.
+      {KASVIMAA, 0, 2, {{{2, 0, "Kasvimaasi kehitys on valmis."}, {2, 0, ""}}}},
+      {PUUPAJA, 0, 1, {{{0, 2, ""}, {1, 0, "Puupajasi on valmis."}}}},
+      {MAJATALO, 0, 1, {{{0, 2, ""}, {1, 0, "Majatalosi on valmis."}}}},
+      {KARJAFARMI, 0, 1, {{{1, 0, "Karjafarmisi on valmis."}, {1, 0, ""}}}},
+      {RAUTASEPPÄ, 0, 1, {{{0, 2, ""}, {1, 0, "Rautasepän pajasi on valmis."}}}},
+  };
+  const std::array<Rakennusnapit, 3> tasonNapit{{{true, false, false}, {false, true, true},
+                                                 {false, false, true}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << rakennuslajit[c.laji].välilehti << " " << c.taso << "/"
+                                    << c.laskuri);
+    auto& taso = t().*rakennuslajit[c.laji].taso;
+    auto& laskuri = t().*rakennuslajit[c.laji].laskuri;
+    ASSERT_TRUE(peli.asetaTaso(c.laji, c.taso));
+    aseta(laskuri, c.laskuri);
+    aseta(t().kuukausi, 0);
+    for (const auto& vaihe : c.kuukaudet) {
+      alusta.otaLaatikot();
+      // While the message is open the level and its buttons are already in place.
+      std::optional<Rakennusnapit> napitViestissä;
+      int tasoViestissä = -1;
+      alusta.kunLaatikko = [&](const Laatikko& l) {
+        if (l.otsikko != "Rakennus valmis") return;
+        napitViestissä = peli.napit[c.laji];
+        tasoViestissä = taso;
+      };
+      normaaliKuukausi();
+      EXPECT_EQ(taso, vaihe.taso);
+      EXPECT_EQ(laskuri, vaihe.laskuri);
+      std::vector<std::string> viestit;
+      for (const auto& l : alusta.laatikot)
+        if (l.otsikko == "Rakennus valmis") viestit.push_back(l.teksti);
+      if (*vaihe.viesti) {
+        EXPECT_EQ(viestit, std::vector<std::string>{vaihe.viesti});
+        EXPECT_EQ(tasoViestissä, vaihe.taso);
+        ASSERT_TRUE(napitViestissä);
+        EXPECT_EQ(napitViestissä->perusta, tasonNapit[vaihe.taso].perusta);
+        EXPECT_EQ(napitViestissä->kehitä, tasonNapit[vaihe.taso].kehitä);
+        EXPECT_EQ(napitViestissä->lopeta, tasonNapit[vaihe.taso].lopeta);
+      } else {
+        EXPECT_TRUE(viestit.empty());
+      }
+    }
+    ASSERT_TRUE(peli.asetaTaso(c.laji, 0));
+  }
+}
+
+TEST_F(Kuukausi, YearEndTurnDoesNotCountForConstruction) {
+  aseta(t().puupajarak, 1);
+  vuodenLoppu(Answer::No);
+  EXPECT_EQ(t().puupajarak, 1);
+  normaaliKuukausi();
+  EXPECT_EQ(t().puupajarak, 2);
+  EXPECT_EQ(t().puupaja, 0);
+  normaaliKuukausi();
+  EXPECT_EQ(t().puupajarak, 0);
+  EXPECT_EQ(t().puupaja, 1);
+}
+
+TEST_F(Kuukausi, DevelopedInnRaisesReputationsInNormalMonthsOnly) {
+  ASSERT_TRUE(peli.asetaTaso(MAJATALO, 2));
+  aseta(t().kuukausi, 10);
+  normaaliKuukausi();  // the inn +2 and +1, no restaurant -4 and -2
+  EXPECT_EQ(t().kautunnettu[0], -2);
+  EXPECT_EQ(t().kautunnettu[1], -1);
+  myyntiarvonnat();
+  alusta.vastaukset.push_back(Answer::No);
+  pelaa();  // the year-end: only its own -10 and -5
+  EXPECT_EQ(t().kautunnettu[0], -12);
+  EXPECT_EQ(t().kautunnettu[1], -6);
+}
+
+TEST_F(Kuukausi, OnlyImportantMessagesHidesTheRoutineOnes) {
+  struct Case {
+    int aset;
+    bool vuodenLoppu;
+    std::vector<std::string> otsikot;
+  } cases[] = {
+      {0, false,
+       {"Tekee kipeää!", "Kaupunki rakastaa sinua", "Rakennus valmis", "Kuukauden tapahtuma",
+        "Rahaa meni", "Rahaa tuli"}},
+      {1, false, {"Kaupunki rakastaa sinua", "Kuukauden tapahtuma"}},
+      {1, true, {"Kaupunki rakastaa sinua", "Jokavuotiset jousiammunnat", "Maineesi putosi"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.aset << (c.vuodenLoppu ? ", year-end" : ""));
+    peli.valitseAset(c.aset);
+    t().rahaa = "15000";
+    aseta(t().kautunnettu[0], 100);
+    aseta(t().kasvimaarak, 1);
+    ASSERT_TRUE(peli.asetaTaso(KASVIMAA, 0));
+    aseta(t().ravin[0], 1);
+    aseta(t().kuukausi, 0);
+    alusta.otaLaatikot();
+    if (c.vuodenLoppu) vuodenLoppu(Answer::No);
+    else normaaliKuukausi();
+    EXPECT_EQ(otsikot(alusta.laatikot), c.otsikot);
+    const auto& merkinnät = t().tapah.merkinnät();
+    std::size_t palkka = merkinnät.size() - 3;  // below the bonus and the month's own entry
+    EXPECT_EQ(merkinnät[palkka], "Palkkoihin meni 0\r\n\r\n");
+    if (!c.vuodenLoppu) {
+      // The same money either way: 15000 + 200 bonus - 100 upkeep + 20 customers x 10.
+      EXPECT_EQ(t().rahaa, "15300");
+      EXPECT_EQ(t().kasvimaa, 1);
+    }
+  }
+}
+
+TEST_F(Kuukausi, WholeMonthPlaysEveryStepInOrder) {
+  auto& hammer = t().kauppapaikat[0];
+  hammer.kaukaunim = "Hammer Field";
+  hammer.tavarat[0] = {"Nuolia", "10"};
+  auto& north = t().kauppapaikat[1];
+  north.kaukaunim = "North Back Woods";
+  north.tavarat[2] = {"Vettä", "20"};
+  aseta(t().kasvimaarak, 1);
+  aseta(t().ravin[0], 1);
+  t().rahaa = "15000";
+
+  myyntiarvonnat({7, 3, 1}, {5, 3, 1});
+  arpa.arvonta(20, 1, 5);    // vitamin C: juice up by 1.3
+  arpa.arvonta(20, 20, 25);  // customers
+  pelaa();
+
+  auto laatikot = alusta.otaLaatikot();
+  ASSERT_EQ(laatikot.size(), 5u);
+  EXPECT_EQ(laatikot[0].teksti, "Palkkoihin meni: 500");
+  EXPECT_EQ(laatikot[1].teksti, "Kasvimaasi on valmis.");
+  EXPECT_EQ(laatikot[1].otsikko, "Rakennus valmis");
+  EXPECT_EQ(laatikot[2].teksti,
+            "Uusissa tutkimuksissa on havaittu että c-vitamiini on tärkeä ja sitähän on mehussa "
+            "joten mehun hinta on nousussa");
+  EXPECT_EQ(laatikot[2].otsikko, "Kuukauden tapahtuma");
+  EXPECT_EQ(laatikot[3].teksti, "Ravintoloitten yläpitoon meni rahaa: 100");
+  EXPECT_EQ(laatikot[3].otsikko, "Rahaa meni");
+  EXPECT_EQ(laatikot[4].teksti, "Ravintoloista tuli rahaa asiakkailta: 250");
+  EXPECT_EQ(laatikot[4].otsikko, "Rahaa tuli");
+  for (const auto& l : laatikot) EXPECT_EQ(l.napit, Buttons::Ok);
+
+  // Arrows sell 7 at 85 x 1,2 in Hammer Field, water 5 at 3 x 1,2 in North Back Woods;
+  // then 500 wages, 100 upkeep and 250 from the pub's customers.
+  EXPECT_EQ(hammer.tavarat[0].kautavmäär, "3");
+  EXPECT_EQ(north.tavarat[2].kautavmäär, "15");
+  EXPECT_EQ(t().rahaa, "15382");
+  EXPECT_EQ(t().kuukausi, 1);
+  EXPECT_EQ(t().kasvimaa, 1);
+  EXPECT_EQ(t().mehuhinta, 24);  // 26 after the event, 2 back toward its base of 20
+  EXPECT_EQ(t().List1.rivit[3], "Mehua" + std::string(25, ' ') + "24");
+  EXPECT_EQ(t().kautunnettu[0], -6);
+  EXPECT_EQ(t().kautunnettu[1], -2);
+  EXPECT_EQ(arpa.uudelleensiemennykset, 4);
+  EXPECT_EQ(t().tapah.teksti(), "TAMMIKUU: \r\n" + laatikot[2].teksti + "\r\n\r\n" +
+                                    "Palkkoihin meni 500\r\n\r\n" + tervetuloteksti);
+}
