@@ -1,0 +1,51 @@
+#pragma once
+// Small builders for the windows' controls: every control is the plain Qt widget
+// of its kind, placed at the given pixels and named as in the game, so that tests
+// and assistive technology find it by name and caption.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string_view>
+
+namespace markka::ui {
+
+// The game's UTF-8 text as Qt shows it; CR LF and a lone CR become line breaks.
+QString toDisplay(std::string_view text);
+
+// "Command9(2)": the name of a member of a control array.
+QString arrayName(const char* name, int index);
+
+// A label that shows its text as plain text, top-aligned as the game lays it out.
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect place, const QFont& font,
+                  const QString& text = {}, Qt::Alignment alignment = Qt::AlignLeft);
+QPushButton* makeButton(QWidget* parent, const QString& name, QRect place, const QFont& font,
+                        const QString& caption, std::function<void()> click);
+QGroupBox* makeFrame(QWidget* parent, const QString& name, QRect place, const QString& caption);
+
+// One colour of a control's palette, e.g. a label's text or a background.
+void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour);
+
+// Sets the text only when it differs, so that an unchanged control is not redrawn.
+void setTextIfChanged(QLabel* label, const QString& text);
+
+// A transparent rectangle over a caption drawn in a window's picture; a click
+// (press and release inside it) or Space/Enter while it has the focus runs the action.
+class HotSpot : public QLabel {
+ public:
+  HotSpot(QWidget* parent, const QString& name, QRect place, const QString& accessibleName,
+          std::function<void()> click);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::function<void()> click_;
+  bool pressed_ = false;
+};
+
+}  // namespace markka::ui

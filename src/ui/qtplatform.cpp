@@ -1,0 +1,217 @@
+#include "qtplatform.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include "controls.h"
+#include "form1.h"
+#include "form2.h"
+#include "form4.h"
+
+namespace markka::ui {
+
+QtPlatform::QtPlatform() {
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, [this] { run([](Peli& p) { p.timer1Timer(); }); });
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::attach(Peli& peli) {
+  peli_ = &peli;
+  form2_ = std::make_unique<Form2>(*this);
+  qApp->installEventFilter(this);
+}
+
+void QtPlatform::run(const std::function<void(Peli&)>& handler) {
+  if (!peli_ || peli_->lopetettu) return;
+  ++depth_;
+  handler(*peli_);
+  --depth_;
+  if (peli_->lopetettu) return;
+  refresh();
+  if (depth_ == 0) schedulePosted();
+}
+
+void QtPlatform::refresh() {
+  if (!peli_) return;
+  if (form1_) form1_->refresh(*peli_);
+  if (form3_) form3_->refresh(*peli_);
+  if (form4_) {
+    if (peli_->form4) {
+      form4_->refresh(*peli_->form4);
+    } else {  // the game dropped the purchase: the next one starts from a new dialog
+      form4_->hide();
+      form4_->deleteLater();
+      form4_ = nullptr;
+    }
+  }
+}
+
+// ------------------------------------------------------------------ boxes
+
+Answer QtPlatform::messageBox(const std::string& text, const std::string& title, Buttons buttons,
+                              Icon icon) {
+  refresh();  // the player reads the box against the game as it stands now
+  QMessageBox box;
+  box.setWindowTitle(toDisplay(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(toDisplay(text));
+  box.setIcon(icon == Icon::Information ? QMessageBox::Information
+              : icon == Icon::Question  ? QMessageBox::Question
+                                        : QMessageBox::NoIcon);
+  if (buttons == Buttons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  box.exec();
+  if (buttons == Buttons::Ok) return Answer::Ok;
+  return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+}
+
+std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+  refresh();
+  QInputDialog box;
+  box.setInputMode(QInputDialog::TextInput);
+  box.setWindowTitle(toDisplay(title));
+  box.setLabelText(toDisplay(prompt));
+  box.setTextValue(QString::fromStdString(defaultText));
+  box.setOkButtonText(QStringLiteral("OK"));
+  box.setCancelButtonText(QStringLiteral("Peruuta"));
+  if (box.exec() != QDialog::Accepted) return {};
+  return box.textValue().toStdString();
+}
+
+// ------------------------------------------------------------------ pictures
+
+bool QtPlatform::loadPicture(int index, const std::string& path) {
+  QLabel* image = ensureForm1().picture(index);
+  if (!image) return false;
+  QPixmap picture(QString::fromStdString(path));
+  if (picture.isNull()) {  // an empty bordered box in place of the picture
+    image->clear();
+    image->resize(Form1::emptyPicture);
+    return false;
+  }
+  image->setPixmap(picture);
+  const int border = 2 * image->frameWidth();
+  image->resize(picture.width() + border, picture.height() + border);
+  return true;
+}
+
+// ------------------------------------------------------------------ windows
+
+Form1& QtPlatform::ensureForm1() {
+  if (!form1_) form1_ = std::make_unique<Form1>(*this);
+  return *form1_;
+}
+
+Form3& QtPlatform::ensureForm3() {
+  if (!form3_) {
+    form3_ = std::make_unique<Form3>(*this);
+    form3_->refresh(*peli_);
+  }
+  return *form3_;
+}
+
+Form4& QtPlatform::ensureForm4() {
+  if (!form4_) form4_ = new Form4(*this, &ensureForm1());
+  return *form4_;
+}
+
+QWidget* QtPlatform::widget(Window window) const {
+  switch (window) {
+    case Window::Form1:
+      return form1_.get();
+    case Window::Form2:
+      return form2_.get();
+    case Window::Form3:
+      return form3_.get();
+    case Window::Form4:
+      return form4_.data();
+  }
+  return nullptr;
+}
+
+void QtPlatform::show(Window window) {
+  QWidget* w = nullptr;
+  switch (window) {
+    case Window::Form1:
+      w = &ensureForm1();
+      break;
+    case Window::Form2:
+      w = form2_.get();
+      break;
+    case Window::Form3:
+      w = &ensureForm3();
+      break;
+    case Window::Form4:
+      w = &ensureForm4();
+      break;
+  }
+  if (!w) return;
+  refresh();
+  if (w->isVisible()) {  // already shown: bring it to the front
+    w->raise();
+    w->activateWindow();
+  } else {
+    w->show();
+  }
+}
+
+void QtPlatform::hide(Window window) {
+  if (QWidget* w = widget(window)) w->hide();
+}
+
+void QtPlatform::startTimer() { timer_.start(); }
+
+void QtPlatform::endProgram() {
+  for (Window w : {Window::Form4, Window::Form1, Window::Form3, Window::Form2}) hide(w);
+  timer_.stop();
+  posted_.clear();
+  QCoreApplication::exit(0);
+}
+
+// ------------------------------------------------------------------ posted calls
+
+void QtPlatform::post(std::function<void()> call) {
+  posted_.push_back(std::move(call));
+  if (depth_ == 0) schedulePosted();
+}
+
+void QtPlatform::schedulePosted() {
+  if (posted_.empty() || postedScheduled_) return;
+  postedScheduled_ = true;
+  QTimer::singleShot(0, this, [this] { runPosted(); });
+}
+
+// A posted call waits for every running handler to end, also one that waits in a
+// modal box's own event loop.
+void QtPlatform::runPosted() {
+  postedScheduled_ = false;
+  if (depth_ > 0 || posted_.empty()) return;
+  auto call = std::move(posted_.front());
+  posted_.pop_front();
+  run([&call](Peli&) { call(); });
+}
+
+// Activation is the game's own rule: only a mouse press on the main window or the
+// purchase dialog is told to the game; Qt's own activation events are not.
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (form1_ && window == form1_.get())
+      run([](Peli& p) { p.form1Klikattu(); });
+    else if (form4_ && window == form4_.data())
+      run([](Peli& p) { p.form4Klikattu(); });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace markka::ui

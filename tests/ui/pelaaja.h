@@ -1,0 +1,98 @@
+#pragma once
+// Helpers for the window tests: a player who answers the modal boxes from the
+// event loop, and clicks delivered through the window as the window system does.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <optional>
+#include <vector>
+
+// What a modal box showed the player.
+struct NähtyLaatikko {
+  QString otsikko, teksti;
+  QStringList napit;      // captions without their keyboard marks
+  QString oletus;         // an input box's text when it opened
+  QString valittuTeksti;  // the part of it that stood selected
+  bool vastattu = false;  // false: no answer was queued, the box was closed
+};
+
+class Laatikkopelaaja : public QObject {
+ public:
+  Laatikkopelaaja() {
+    kysely_.setInterval(10);
+    connect(&kysely_, &QTimer::timeout, this, [this] { katso(); });
+    kysely_.start();
+  }
+  // The next box is answered with the button of this caption ("Kyllä", "Ei", "OK").
+  void paina(const QString& nappi) { vastaukset_.push_back({nappi, std::nullopt}); }
+  // The next box, an input box, gets this text typed and "OK" pressed.
+  void kirjoita(const QString& teksti) { vastaukset_.push_back({"OK", teksti}); }
+  void peruuta() { vastaukset_.push_back({"Peruuta", std::nullopt}); }
+
+  std::vector<NähtyLaatikko> nähdyt;
+  bool kaikkiVastattu() const { return vastaukset_.empty(); }
+
+ private:
+  struct Vastaus {
+    QString nappi;
+    std::optional<QString> teksti;
+  };
+
+  static QString ilmanMerkkiä(QString s) { return s.remove(QLatin1Char('&')); }
+
+  void katso() {
+    QWidget* laatikko = QApplication::activeModalWidget();
+    if (!laatikko || laatikko == viimeisin_) return;
+    viimeisin_ = laatikko;
+    NähtyLaatikko nähty;
+    nähty.otsikko = laatikko->windowTitle();
+    if (auto* viesti = qobject_cast<QMessageBox*>(laatikko)) nähty.teksti = viesti->text();
+    if (auto* syöte = qobject_cast<QInputDialog*>(laatikko)) {
+      nähty.teksti = syöte->labelText();
+      if (auto* kenttä = syöte->findChild<QLineEdit*>()) {
+        nähty.oletus = kenttä->text();
+        nähty.valittuTeksti = kenttä->selectedText();
+      }
+    }
+    for (auto* nappi : laatikko->findChildren<QPushButton*>())
+      nähty.napit << ilmanMerkkiä(nappi->text());
+    if (vastaukset_.empty()) {
+      nähdyt.push_back(nähty);
+      QMetaObject::invokeMethod(laatikko, "reject", Qt::QueuedConnection);
+      return;
+    }
+    Vastaus vastaus = vastaukset_.front();
+    vastaukset_.pop_front();
+    nähty.vastattu = true;
+    nähdyt.push_back(nähty);
+    if (vastaus.teksti) {
+      auto* kenttä = laatikko->findChild<QLineEdit*>();
+      kenttä->clear();
+      kenttä->insert(*vastaus.teksti);  // keyClicks cannot type ä or ö
+    }
+    for (auto* nappi : laatikko->findChildren<QPushButton*>())
+      if (ilmanMerkkiä(nappi->text()) == vastaus.nappi) {
+        nappi->click();
+        return;
+      }
+    QMetaObject::invokeMethod(laatikko, "reject", Qt::QueuedConnection);
+  }
+
+  QTimer kysely_;
+  QPointer<QWidget> viimeisin_;
+  std::deque<Vastaus> vastaukset_;
+};
+
+// A click at a point of a shown window, found by the window as a real click is:
+// the control under the point gets it.
+inline void klikkaa(QWidget* ikkuna, QPoint kohta) {
+  QTest::mouseClick(ikkuna->windowHandle(), Qt::LeftButton, {}, kohta);
+}
