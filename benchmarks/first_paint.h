@@ -10,10 +10,11 @@
 class QuitAfterFirstPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && widget && widget->isWindow() && !done_) {
+    // Any widget's paint belongs to a window being drawn; the quit waits until the
+    // whole window has been painted and flushed.
+    if (event->type() == QEvent::Paint && qobject_cast<QWidget*>(watched) && !done_) {
       done_ = true;
-      QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+      QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     }
     return false;
   }
