@@ -87,7 +87,7 @@ void Peli::hinnattiedostoista() {
     } else {
       varoitaKerran(tiedosto, "hintatiedosto " + tiedosto + " " + std::string(syy) +
                                   "; hinta pysyy ennallaan");
-      if ((t.*tavara.hint).empty()) t.*tavara.hint = std::to_string(tavara.suunnitteluhinta);
+      if ((t.*tavara.hint).empty()) t.*tavara.hint = numberToText(tavara.suunnitteluhinta);
     }
   }
   for (std::size_t i = 0; i < tavaralajit.size(); ++i) {

@@ -7,7 +7,6 @@
 namespace markka {
 namespace {
 
-constexpr const char* vapaa = "Ei oo";
 constexpr int kaupanMyyntihinta = 1500;  // what a closed shop pays back
 
 double kauppoja(const Pelitila& t) { return textToReal(t.kaupat).value_or(0.0); }
@@ -30,7 +29,7 @@ void Peli::command3Click() {
   }
   auto& paikat = t().kauppapaikat;
   auto paikka = std::find_if(paikat.begin(), paikat.end(),
-                             [](const Kauppapaikka& p) { return p.kaukaunim == vapaa; });
+                             [](const Kauppapaikka& p) { return p.kaukaunim == vapaaKauppa; });
   if (paikka == paikat.end()) {
     ilmoitus("Sinulla on jo 5 kaupunkia ja se on max.", "Liikaa kauppuja");
     return;
@@ -44,7 +43,7 @@ void Peli::command3Click() {
 void Peli::lopkauClick(int i) {
   if (lopetettu || !tila || i < 0 || i >= static_cast<int>(t().kauppapaikat.size())) return;
   auto& kauppa = t().kauppapaikat[static_cast<std::size_t>(i)];
-  if (kauppa.kaukaunim == vapaa) {
+  if (kauppa.kaukaunim == vapaaKauppa) {
     ilmoitus("Tätä kauppaa ei ole olemassa.", "Sorry vaan cowboy");
     return;
   }
@@ -53,7 +52,7 @@ void Peli::lopkauClick(int i) {
                 " kun myyt kaupan ja vapautuksen kaupan ylläpito maksusta.",
             "Myyt kaupan nro: " + numberToText(i + 1) + "?"))
     return;
-  kauppa.kaukaunim = vapaa;
+  kauppa.kaukaunim = vapaaKauppa;
   kauppa.tavarat.fill(Tavarapaikka{});  // the goods go with the shop, unpaid
   asetaRaha(raha() + kaupanMyyntihinta);
   t().kaupat = numberToText(std::max(0.0, kauppoja(t()) - 1));  // "KAUPPOJA:" counts open shops

@@ -1,14 +1,13 @@
 // The purchase: the buy button on the tab "Tavarat" and the purchase dialog Form4
 // with its target shops, quantity, bill and OK. The dialog keeps no copy of the
 // good: the bill and the OK take the row of the goods list selected when they run.
+#include <cmath>
+
 #include "numbers.h"
 #include "peli.h"
 
 namespace markka {
 namespace {
-
-constexpr const char* vapaa = "Ei oo";
-constexpr const char* tyhjä = "Ei ole";
 
 int hinta(const Peli& peli, int tavara) {
   return (*peli.tila).*tavaralajit[static_cast<std::size_t>(tavara)].hinta;
@@ -27,15 +26,17 @@ void laskuta(Peli& peli) {
     ikkuna.lasku = "0";
     return;
   }
-  if (auto tavara = peli.valittuTavara())
-    ikkuna.lasku = numberToText(hinta(peli, *tavara) * *määrä);
+  auto tavara = peli.valittuTavara();
+  if (!tavara) return;
+  double summa = hinta(peli, *tavara) * *määrä;
+  if (std::isfinite(summa)) ikkuna.lasku = numberToText(summa);  // a sum beyond any number leaves it
 }
 
 // Shops counted from slot 0 up to the first free slot.
 int kauppojaPeräkkäin(const Pelitila& t) {
   int n = 1;
   while (n < static_cast<int>(t.kauppapaikat.size()) &&
-         t.kauppapaikat[static_cast<std::size_t>(n)].kaukaunim != vapaa)
+         t.kauppapaikat[static_cast<std::size_t>(n)].kaukaunim != vapaaKauppa)
     ++n;
   return n;
 }
@@ -59,7 +60,7 @@ void Peli::command6Click() {
     ilmoitus("Rahat ei riitä.", "Rahan puute.");
     return;
   }
-  if (t().kauppapaikat[0].kaukaunim == vapaa) {
+  if (t().kauppapaikat[0].kaukaunim == vapaaKauppa) {
     ilmoitus("Sinulla ei ole kauppoja", "Minne laittaa tavarat?");
     return;
   }
@@ -73,20 +74,28 @@ void Peli::command6Click() {
   laskuta(*this);
 }
 
+// Input to the dialog means the player had made it the active window, so that
+// leaving it activates the main window again.
 void Peli::määräChange(const std::string& teksti) {
   if (lopetettu || !tila || !form4) return;
+  if (form4->näkyvissä) aktiivinen = Window::Form4;
   form4->määrä = teksti;
   laskuta(*this);
 }
 
 void Peli::kauppatValitse(int j) {
   if (lopetettu || !form4 || j < 0 || j >= static_cast<int>(form4->käytössä.size())) return;
+  if (form4->näkyvissä) aktiivinen = Window::Form4;
   form4->kauppat = j;
 }
 
 void Peli::form4Command1Click() {
   if (lopetettu || !tila || !form4 || !form4->näkyvissä) return;
+  aktiivinen = Window::Form4;
   piilotaForm4();  // the main window's activation follows after this handler
+  // Back on the title screen no game runs: goods bought now would be charged to a
+  // wallet that the next start replaces.
+  if (!näkyvissä[static_cast<int>(Window::Form1)]) return;
   auto& kauppa = t().kauppapaikat[static_cast<std::size_t>(form4->kauppat)];
   auto määrä = textToReal(form4->määrä);
   // A quantity below 1 would store a good without units or take goods back for money.
@@ -94,11 +103,15 @@ void Peli::form4Command1Click() {
   auto tavara = valittuTavara();
   if (!tavara) return;
   const auto& nimi = tavaralajit[static_cast<std::size_t>(*tavara)].paikkanimi;
+  // A quantity so large that its units or its cost are beyond any number buys nothing.
+  const double lompakko = raha() - *määrä * hinta(*this, *tavara);
   for (auto& paikka : kauppa.tavarat) {
-    if (paikka.kautavara != tyhjä && paikka.kautavara != nimi) continue;
+    if (paikka.kautavara != tyhjäPaikka && paikka.kautavara != nimi) continue;
+    const double yksiköt = textToReal(paikka.kautavmäär).value_or(0.0) + *määrä;
+    if (!std::isfinite(lompakko) || !std::isfinite(yksiköt)) return;
     paikka.kautavara = nimi;
-    paikka.kautavmäär = numberToText(textToReal(paikka.kautavmäär).value_or(0.0) + *määrä);
-    asetaRaha(raha() - *määrä * hinta(*this, *tavara));
+    paikka.kautavmäär = numberToText(yksiköt);
+    asetaRaha(lompakko);
     return;
   }
   // No goods slot could take the good: nothing is stored, so nothing is charged.

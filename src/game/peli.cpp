@@ -115,6 +115,7 @@ void Peli::form4Klikattu() {
 
 void Peli::form4Sulje() {
   if (lopetettu || !form4) return;
+  aktiivinen = Window::Form4;  // its close box was pressed, so the dialog was active
   piilotaForm4();
   form4.reset();  // the next purchase starts from a new dialog
 }
@@ -207,8 +208,8 @@ void Peli::list1Valitse(int rivi) {
 void Peli::kaikkinollaan() {
   auto& t = *tila;
   for (auto& kauppa : t.kauppapaikat) {
-    kauppa.kaukaunim = "Ei oo";
-    for (auto& paikka : kauppa.tavarat) paikka.kautavara = "Ei ole";
+    kauppa.kaukaunim = vapaaKauppa;
+    for (auto& paikka : kauppa.tavarat) paikka.kautavara = tyhjäPaikka;
     for (auto& paikka : kauppa.tavarat) paikka.kautavmäär = "0";
   }
   t.kaupat = "0";

@@ -31,13 +31,17 @@ class Pelikokonaisluku {
   std::int16_t suurin_;
 };
 
+// The texts of a free shop slot and of an empty goods slot.
+inline constexpr const char* vapaaKauppa = "Ei oo";
+inline constexpr const char* tyhjäPaikka = "Ei ole";
+
 struct Tavarapaikka {
-  std::string kautavara = "Ei ole";  // the good's slot name, or "Ei ole" when empty
+  std::string kautavara = tyhjäPaikka;  // the good's slot name, or "Ei ole" when empty
   std::string kautavmäär = "0";      // units as decimal text
 };
 
 struct Kauppapaikka {
-  std::string kaukaunim = "Ei oo";  // the bare city name, or "Ei oo" for a free slot
+  std::string kaukaunim = vapaaKauppa;  // the bare city name, or "Ei oo" for a free slot
   std::string kauvanha = "0 vuotta";
   std::array<Tavarapaikka, 5> tavarat;  // goods slots 1..5
 };

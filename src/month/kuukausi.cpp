@@ -2,6 +2,7 @@
 // then either the year-end archery event or the normal month end.
 #include <string>
 
+#include "game/numbers.h"
 #include "game/peli.h"
 
 namespace markka {
@@ -29,7 +30,7 @@ void muutaMainetta(Pelitila& t, int kaupunki, int muutos) {
 int palkkasumma(const Pelitila& t) {
   int summa = 0;
   for (const auto& kauppa : t.kauppapaikat)
-    if (kauppa.kaukaunim != "Ei oo") summa += kaupanPalkka;
+    if (kauppa.kaukaunim != vapaaKauppa) summa += kaupanPalkka;
   for (const auto& laji : rakennuslajit) {
     int taso = t.*laji.taso;
     if (taso == 1 || taso == 2) summa += laji.ylläpito[static_cast<std::size_t>(taso)];
@@ -41,8 +42,8 @@ void maksaPalkat(Peli& peli) {
   int palkat = palkkasumma(peli.t());
   peli.asetaRaha(peli.raha() - palkat);
   if (!peli.asetukset.vainTärkeät())
-    peli.ilmoitus("Palkkoihin meni: " + std::to_string(palkat), "Tekee kipeää!");
-  peli.lokiin("Palkkoihin meni " + std::to_string(palkat) + kaksiRivinvaihtoa);
+    peli.ilmoitus("Palkkoihin meni: " + numberToText(palkat), "Tekee kipeää!");
+  peli.lokiin("Palkkoihin meni " + numberToText(palkat) + kaksiRivinvaihtoa);
 }
 
 void rakastettuBonus(Peli& peli) {

@@ -2,6 +2,7 @@
 // every restaurant pays its upkeep and takes its customers' money.
 #include <string>
 
+#include "game/numbers.h"
 #include "game/peli.h"
 #include "game/random.h"
 
@@ -29,9 +30,9 @@ void Peli::ravintoloidentulos() {
   }
 
   if (!asetukset.vainTärkeät())
-    ilmoitus("Ravintoloitten yläpitoon meni rahaa: " + std::to_string(ylläpidot), "Rahaa meni");
+    ilmoitus("Ravintoloitten yläpitoon meni rahaa: " + numberToText(ylläpidot), "Rahaa meni");
   if (!asetukset.vainTärkeät())
-    ilmoitus("Ravintoloista tuli rahaa asiakkailta: " + std::to_string(tulot), "Rahaa tuli");
+    ilmoitus("Ravintoloista tuli rahaa asiakkailta: " + numberToText(tulot), "Rahaa tuli");
 }
 
 }  // namespace markka

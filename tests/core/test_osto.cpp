@@ -195,6 +195,7 @@ TEST_F(Osto, ADisabledTargetStaysSelectedAndStillReceivesTheGoods) {
 }
 
 TEST_F(Osto, BillFollowsEachEditOfTheQuantity) {
+  const std::string kaukaMäärä = "1" + std::string(308, '0');
   osta(VETTÄ);
   EXPECT_EQ(peli.form4->lasku, "30");  // the proposed 10 units
   ASSERT_TRUE(t().kirveitähinta.aseta(650));
@@ -208,6 +209,7 @@ TEST_F(Osto, BillFollowsEachEditOfTheQuantity) {
       {MEHUA, "", "0"},         {MEHUA, "abc", "20"}, {MEHUA, " ", "20"},
       {MEHUA, "1e2", "20"},     {MEHUA, " 3 ", "60"}, {-1, "5", "20"},
       {11, "5", "20"},          {11, "", "0"},        {11, "-1", "0"},
+      {MEHUA, kaukaMäärä.c_str(), "20"},  // a bill beyond any number is not written
   };
   for (auto c : cases) {
     // The bill before the edit is the one for a single unit of juice.
@@ -222,6 +224,7 @@ TEST_F(Osto, BillFollowsEachEditOfTheQuantity) {
 }
 
 TEST_F(Osto, OkStoresIntoTheFirstFittingGoodsSlotAndCharges) {
+  const std::string kaukaMäärä = "1" + std::string(308, '0');
   struct Case {
     const char* nimi;
     Paikat ennen;
@@ -250,6 +253,8 @@ TEST_F(Osto, OkStoresIntoTheFirstFittingGoodsSlotAndCharges) {
        "15000"},
       {"empty", {{E, E, E, E, E}}, "", {{E, E, E, E, E}}, "15000"},
       {"a word", {{E, E, E, E, E}}, "kymmenen", {{E, E, E, E, E}}, "15000"},
+      // Its cost is beyond any number: buying it would make the goods free.
+      {"beyond any number", {{E, E, E, E, E}}, kaukaMäärä.c_str(), {{E, E, E, E, E}}, "15000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nimi);
@@ -338,4 +343,27 @@ TEST_F(Osto, OkChargesThePriceThatStandsBeforeTheActivationReloadsIt) {
   alusta.ajaJono();
   peli.form4Command1Click();
   EXPECT_EQ(t().rahaa, "14880");
+}
+
+TEST_F(Osto, LeavingTheDialogActivatesTheMainWindowAgain) {
+  osta(VETTÄ);
+  alusta.ajaJono();
+  peli.form1Klikattu();  // the main window is active again, the dialog still open
+  alusta.ajaJono();
+  ASSERT_TRUE(t().vesihinta.aseta(9));
+  peli.form4Sulje();  // pressing the dialog's close box made the dialog active first
+  ASSERT_EQ(alusta.jono.size(), 1u);
+  alusta.ajaJono();
+  EXPECT_EQ(t().vesihinta, 3);
+}
+
+TEST_F(Osto, AnOkAfterGoingBackToTheTitleBuysNothing) {
+  osta(VETTÄ);
+  alusta.vastaukset = {Answer::Yes};
+  peli.tielClick(1);  // "Alkuvalikko" leaves the dialog open
+  ASSERT_TRUE(dialogiNäkyy());
+  peli.form4Command1Click();
+  EXPECT_FALSE(dialogiNäkyy());
+  EXPECT_EQ(sisältö(paikat(0)[0]), "Ei ole 0");
+  EXPECT_EQ(t().rahaa, "15000");
 }
