@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,8 @@ class Laatikkopelaaja : public QObject {
 
   std::vector<NähtyLaatikko> nähdyt;
   bool kaikkiVastattu() const { return vastaukset_.empty(); }
+  // Shown each box once, as it opens and before it is answered (to take its picture).
+  std::function<void(QWidget*)> nähdessä;
 
  private:
   struct Vastaus {
@@ -52,6 +55,7 @@ class Laatikkopelaaja : public QObject {
     QWidget* laatikko = QApplication::activeModalWidget();
     if (!laatikko || laatikko == viimeisin_) return;
     viimeisin_ = laatikko;
+    if (nähdessä) nähdessä(laatikko);
     NähtyLaatikko nähty;
     nähty.otsikko = laatikko->windowTitle();
     if (auto* viesti = qobject_cast<QMessageBox*>(laatikko)) nähty.teksti = viesti->text();
