@@ -4,6 +4,7 @@
 // and assistive technology find it by name and caption.
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -46,6 +47,16 @@ class HotSpot : public QLabel {
  private:
   std::function<void()> click_;
   bool pressed_ = false;
+};
+
+// An option button that a click anywhere in its box selects, as the player expects
+// from its whole width, not only on its circle and caption.
+class OptionButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 };
 
 }  // namespace markka::ui

@@ -10,16 +10,17 @@ struct StandIn {
   Face face;
   std::array<const char*, 2> families;  // the stand-in, then a fallback
   QFont::StyleHint hint;
+  const char* boldFamily;  // where the stand-in has no bold face of its own
 };
 
 // "Fixedsys" needs a fixed-width face so that texts padded with blanks line up.
 // The display faces are picked so that the given captions fit their boxes.
 constexpr std::array<StandIn, 5> standIns{{
-    {Face::MsSansSerif, {"Liberation Sans", "DejaVu Sans"}, QFont::SansSerif},
-    {Face::Fixedsys, {"Terminus (TTF)", "DejaVu Sans Mono"}, QFont::Monospace},
-    {Face::TimesNewRoman, {"Liberation Serif", "DejaVu Serif"}, QFont::Serif},
-    {Face::PipeDream, {"URW Gothic", "DejaVu Sans"}, QFont::Decorative},
-    {Face::TempusSansItc, {"Comic Neue", "DejaVu Sans"}, QFont::Decorative},
+    {Face::MsSansSerif, {"Liberation Sans", "DejaVu Sans"}, QFont::SansSerif, nullptr},
+    {Face::Fixedsys, {"Terminus (TTF)", "DejaVu Sans Mono"}, QFont::Monospace, "DejaVu Sans Mono"},
+    {Face::TimesNewRoman, {"Liberation Serif", "DejaVu Serif"}, QFont::Serif, nullptr},
+    {Face::PipeDream, {"URW Gothic", "DejaVu Sans"}, QFont::Decorative, nullptr},
+    {Face::TempusSansItc, {"Comic Neue", "DejaVu Sans"}, QFont::Decorative, nullptr},
 }};
 
 }  // namespace
@@ -28,8 +29,9 @@ QFont makeFont(Face face, double points, Style style) {
   QFont f;
   for (const auto& s : standIns) {
     if (s.face != face) continue;
+    const char* first = style.bold && s.boldFamily ? s.boldFamily : s.families[0];
     f.setFamilies(
-        QStringList{QString::fromLatin1(s.families[0]), QString::fromLatin1(s.families[1])});
+        QStringList{QString::fromLatin1(first), QString::fromLatin1(s.families[1])});
     f.setStyleHint(s.hint);
     f.setFixedPitch(s.hint == QFont::Monospace);
   }

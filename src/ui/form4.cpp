@@ -43,7 +43,7 @@ Form4::Form4(QtPlatform& platform, QWidget* owner)
   auto* frame1 = makeFrame(this, QStringLiteral("Frame1"), {8, 32, 241, 153},
                            QStringLiteral("Ostetaan kauppaan:"));
   for (int j = 0; j < 5; ++j) {
-    auto* option = new QRadioButton(QStringLiteral("Kauppaan %1").arg(j + 1), frame1);
+    auto* option = new OptionButton(QStringLiteral("Kauppaan %1").arg(j + 1), frame1);
     option->setObjectName(arrayName("kauppat", j));
     option->setGeometry(8, 24 + 24 * j, 225, 25);
     kauppatGroup_.addButton(option, j);

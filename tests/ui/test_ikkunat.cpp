@@ -426,6 +426,16 @@ class Ikkunat : public QObject {
     QVERIFY(kolmas->isChecked() && !kolmas->isEnabled());
     sovellus.platform.run([](Peli& p) { p.form4->kauppat = 0; });
 
+    // A click anywhere in an option's box selects it, not only on its caption.
+    sovellus.platform.run([](Peli& p) { p.form4->käytössä[1] = true; });
+    auto* toinen = osa<QRadioButton>(osto, "kauppat(1)");
+    QTest::mouseClick(toinen, Qt::LeftButton, {}, QPoint(toinen->width() - 4, toinen->height() / 2));
+    QCOMPARE(sovellus.peli.form4->kauppat, 1);
+    sovellus.platform.run([](Peli& p) {
+      p.form4->kauppat = 0;
+      p.form4->käytössä[1] = false;
+    });
+
     // OK buys into the shop the main window shows and hides the dialog.
     klikkaa(osto, osa(osto, "Command1")->geometry().center());
     tyhjennäJono();
