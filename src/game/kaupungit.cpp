@@ -10,11 +10,6 @@ namespace {
 constexpr int pyynnönRahat = 1000;  // what a granted request pays
 constexpr int pyynnönHinta = 20;    // reputation that a granted request costs
 
-// A city line: its prefix brought to the fixed width, then the value.
-std::string rivi(std::string_view etuliite, std::string_view arvo) {
-  return täytä(etuliite, 21) + std::string(arvo);
-}
-
 enum class Sarake { Napit, Lahja };
 
 // The band text of a reputation, or no text when no band holds it. The gift's
@@ -42,18 +37,18 @@ std::optional<int> Peli::kaupunkiValittuna() {
 
 void Peli::kirjoitaRavintola(int kaupunki) {
   std::size_t laji = static_cast<std::size_t>(t().ravin[static_cast<std::size_t>(kaupunki)]);
-  t().ravintola = rivi("Ravintola:", laji < ravintolalajit.size() ? ravintolalajit[laji].nimi : "");
+  t().ravintola = kaupunkirivi("Ravintola:", laji < ravintolalajit.size() ? ravintolalajit[laji].nimi : "");
 }
 
 void Peli::kaupunkinappi(int kaupunki) {
   if (lopetettu || !tila) return;
   const auto& tieto = kaupunkitiedot[static_cast<std::size_t>(kaupunki)];
   auto& s = t();
-  s.nimi = rivi("Nimi:", tieto.nimi);
-  s.sija = rivi("Sijainti:", tieto.sija);
-  s.tarve = rivi("Tarvitaan:", tieto.tarve);
-  s.etarve = rivi("Ei tarvita:", tieto.etarve);
-  s.maine = rivi("Maine:", maineteksti(s.kautunnettu[static_cast<std::size_t>(kaupunki)],
+  s.nimi = kaupunkirivi("Nimi:", tieto.nimi);
+  s.sija = kaupunkirivi("Sijainti:", tieto.sija);
+  s.tarve = kaupunkirivi("Tarvitaan:", tieto.tarve);
+  s.etarve = kaupunkirivi("Ei tarvita:", tieto.etarve);
+  s.maine = kaupunkirivi("Maine:", maineteksti(s.kautunnettu[static_cast<std::size_t>(kaupunki)],
                                        Sarake::Napit, kaupunki));
   kirjoitaRavintola(kaupunki);
 }
@@ -77,7 +72,7 @@ void Peli::command4Click() {
   auto uusi = toGameInt(maine + *määrä / jakaja);
   if (!uusi || !maine.aseta(*uusi)) return;
   asetaRaha(lompakko - *määrä);
-  t().maine = rivi("Maineesi:", maineteksti(maine, Sarake::Lahja, *kaupunki));
+  t().maine = kaupunkirivi("Maineesi:", maineteksti(maine, Sarake::Lahja, *kaupunki));
 }
 
 void Peli::command5Click() {

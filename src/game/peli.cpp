@@ -61,7 +61,7 @@ std::optional<int> Peli::valittuTavara() const {
 
 std::optional<int> Peli::valittuKaupunki() const {
   for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k)
-    if (tila->nimi == täytä("Nimi:", 21) + std::string(kaupunkitiedot[k].nimi))
+    if (tila->nimi == kaupunkirivi("Nimi:", kaupunkitiedot[k].nimi))
       return static_cast<int>(k);
   return std::nullopt;
 }

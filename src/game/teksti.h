@@ -21,5 +21,12 @@ inline std::string täytä(std::string_view teksti, std::size_t leveys) {
 }
 
 inline constexpr const char* CRLF = "\r\n";
+inline constexpr const char* kaksiRivinvaihtoa = "\r\n\r\n";  // the terminator of most log entries
+
+// A line of the selected city on the tab "Kaupungit": its prefix brought to the
+// fixed width, then the value. The name line is also the selection key.
+inline std::string kaupunkirivi(std::string_view etuliite, std::string_view arvo) {
+  return täytä(etuliite, 21) + std::string(arvo);
+}
 
 }  // namespace markka

@@ -4,6 +4,7 @@
 
 #include "game/numbers.h"
 #include "game/peli.h"
+#include "game/teksti.h"
 
 namespace markka {
 namespace {
@@ -18,7 +19,6 @@ constexpr int bonus = 200;
 constexpr int vuosilahja = 1000;
 constexpr int joulukuu = 12;
 
-const std::string kaksiRivinvaihtoa = "\r\n\r\n";
 const std::string lopputäyte(24, ' ');
 
 // Reputations may leave -100..100 here; the timer brings them back each second.

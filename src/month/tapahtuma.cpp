@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/peli.h"
+#include "game/teksti.h"
 #include "game/random.h"
 
 namespace markka {
@@ -30,7 +31,7 @@ void Peli::kuukaudentapahtuma() {
   std::string otsikko = kuukausi >= 1 && kuukausi <= static_cast<int>(kuukaudennimet.size())
                             ? std::string(kuukaudennimet[static_cast<std::size_t>(kuukausi - 1)])
                             : std::string();
-  lokiin(otsikko + "\r\n" + teksti + "\r\n\r\n");
+  lokiin(otsikko + CRLF + teksti + kaksiRivinvaihtoa);
 }
 
 }  // namespace markka
