@@ -10,25 +10,13 @@ namespace {
 constexpr int maineenRaja = 100;        // reputations are kept within -100..100
 constexpr double häviöraja = -10000.0;  // a wallet below it loses; exactly it does not
 
-// Marks a tick as running for as long as its checks last, boxes included.
-class Tikki {
- public:
-  explicit Tikki(bool& käynnissä) : käynnissä_(käynnissä) { käynnissä_ = true; }
-  ~Tikki() { käynnissä_ = false; }
-  Tikki(const Tikki&) = delete;
-  Tikki& operator=(const Tikki&) = delete;
-
- private:
-  bool& käynnissä_;
-};
-
 }  // namespace
 
 void Peli::timer1Timer() {
-  // A skipped tick just waits for the next one: while a box is open the player
-  // is inside a handler, and a tick inside a tick could add the account twice.
-  if (lopetettu || !tila || laatikkoAuki() || tikissä_) return;
-  Tikki tikki(tikissä_);
+  // A skipped tick just waits for the next one: while a box is open the player is
+  // inside a handler. Only a box runs the event loop inside a handler, so this also
+  // keeps a tick from running inside the checks of another, adding the account twice.
+  if (lopetettu || !tila || laatikkoAuki()) return;
 
   // The band lies inside the field's own range, so the store cannot be refused.
   for (auto& maine : t().kautunnettu)

@@ -91,7 +91,6 @@ void Peli::kauppatValitse(int j) {
 
 void Peli::form4Command1Click() {
   if (lopetettu || !tila || !form4 || !form4->näkyvissä) return;
-  aktiivinen = Window::Form4;
   piilotaForm4();  // the main window's activation follows after this handler
   // Back on the title screen no game runs: goods bought now would be charged to a
   // wallet that the next start replaces.

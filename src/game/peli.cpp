@@ -87,6 +87,8 @@ void Peli::näytäForm4() {
 }
 
 void Peli::piilotaForm4() {
+  // Only the dialog's own controls hide it, so it was the active window.
+  aktiivinen = Window::Form4;
   form4->näkyvissä = false;
   piilota(Window::Form4);
   if (näkyvissä[static_cast<int>(Window::Form1)]) aktivoiForm1();
@@ -115,7 +117,6 @@ void Peli::form4Klikattu() {
 
 void Peli::form4Sulje() {
   if (lopetettu || !form4) return;
-  aktiivinen = Window::Form4;  // its close box was pressed, so the dialog was active
   piilotaForm4();
   form4.reset();  // the next purchase starts from a new dialog
 }
@@ -209,8 +210,7 @@ void Peli::kaikkinollaan() {
   auto& t = *tila;
   for (auto& kauppa : t.kauppapaikat) {
     kauppa.kaukaunim = vapaaKauppa;
-    for (auto& paikka : kauppa.tavarat) paikka.kautavara = tyhjäPaikka;
-    for (auto& paikka : kauppa.tavarat) paikka.kautavmäär = "0";
+    kauppa.tavarat.fill(Tavarapaikka{});  // "Ei ole" and "0" in every goods slot
   }
   t.kaupat = "0";
   for (auto& ravintola : t.ravin) (void)ravintola.aseta(0);

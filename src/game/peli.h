@@ -139,7 +139,6 @@ class Peli {
   void asetaHinta(int tavara, double hinta);  // rounded; beyond the field's range its nearest limit
 
   int avoimiaLaatikoita_ = 0;
-  bool tikissä_ = false;
   std::set<std::string> varoitetut_;  // each bad data file is reported once
 };
 

@@ -82,7 +82,7 @@ Form3::Form3(QtPlatform& platform) : platform_(platform) {
 
 void Form3::refresh(const Peli& peli) {
   setTextIfChanged(alotusraha_, toDisplay(peli.asetukset.alotusraha));
-  auto* selected = aset_[peli.asetukset.aset == 1 ? 1 : 0];
+  auto* selected = aset_[peli.asetukset.vainTärkeät() ? 1 : 0];
   if (!selected->isChecked()) selected->setChecked(true);
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "controls.h"
 #include "form1.h"
@@ -113,10 +114,7 @@ Form1& QtPlatform::ensureForm1() {
 }
 
 Form3& QtPlatform::ensureForm3() {
-  if (!form3_) {
-    form3_ = std::make_unique<Form3>(*this);
-    form3_->refresh(*peli_);
-  }
+  if (!form3_) form3_ = std::make_unique<Form3>(*this);
   return *form3_;
 }
 
@@ -156,7 +154,6 @@ void QtPlatform::show(Window window) {
       break;
   }
   if (!w) return;
-  refresh();
   if (w->isVisible()) {  // already shown: bring it to the front
     w->raise();
     w->activateWindow();
@@ -203,12 +200,13 @@ void QtPlatform::runPosted() {
 
 // Activation is the game's own rule: only a mouse press on the main window or the
 // purchase dialog is told to the game; Qt's own activation events are not.
+// The press is taken where it reaches the window itself, once, before any widget:
+// a press that a widget ignores travels on through its parents.
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-    QWidget* window = static_cast<QWidget*>(watched)->window();
-    if (form1_ && window == form1_.get())
+  if (event->type() == QEvent::MouseButtonPress && !watched->isWidgetType()) {
+    if (form1_ && watched == form1_->windowHandle())
       run([](Peli& p) { p.form1Klikattu(); });
-    else if (form4_ && window == form4_.data())
+    else if (form4_ && watched == form4_->windowHandle())
       run([](Peli& p) { p.form4Klikattu(); });
   }
   return QObject::eventFilter(watched, event);

@@ -35,15 +35,15 @@ inline std::string brokenInvariant(const Peli& peli) {
     if (!base.empty() && !toGameInt(base)) return "base price unreadable: " + base;
   }
   for (const auto& kauppa : t.kauppapaikat) {
-    if (kauppa.kaukaunim != "Ei oo" && kauppa.kaukaunim != kaupunkitiedot[0].nimi &&
+    if (kauppa.kaukaunim != vapaaKauppa && kauppa.kaukaunim != kaupunkitiedot[0].nimi &&
         kauppa.kaukaunim != kaupunkitiedot[1].nimi)
       return "shop slot holds no city: " + kauppa.kaukaunim;
     for (const auto& paikka : kauppa.tavarat) {
       if (!isNumber(paikka.kautavmäär)) return "units are not a number: " + paikka.kautavmäär;
-      bool known = paikka.kautavara == "Ei ole";
+      bool known = paikka.kautavara == tyhjäPaikka;
       for (const auto& tavara : tavaralajit) known = known || paikka.kautavara == tavara.paikkanimi;
       if (!known) return "goods slot holds no good: " + paikka.kautavara;
-      if (paikka.kautavara == "Ei ole" && paikka.kautavmäär != "0")
+      if (paikka.kautavara == tyhjäPaikka && paikka.kautavmäär != "0")
         return "empty goods slot holds units: " + paikka.kautavmäär;
     }
   }

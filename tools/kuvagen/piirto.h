@@ -1,5 +1,5 @@
 // Small drawing kit for the picture generator: lettering that fits a box or
-// follows an arc, smooth outlines, and the few scenery pieces (trees, clouds)
+// follows an arc, smooth outlines, and the few scenery elements (trees, clouds)
 // that several pictures share. Everything is flat colour with a darker rim,
 // which gives the pictures their hand-painted look.
 #pragma once
