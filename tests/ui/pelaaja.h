@@ -2,6 +2,7 @@
 // Helpers for the window tests: a player who answers the modal boxes from the
 // event loop, and clicks delivered through the window as the window system does.
 #include <QApplication>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -99,4 +100,25 @@ class Laatikkopelaaja : public QObject {
 // the control under the point gets it.
 inline void klikkaa(QWidget* ikkuna, QPoint kohta) {
   QTest::mouseClick(ikkuna->windowHandle(), Qt::LeftButton, {}, kohta);
+}
+
+// A control of a window by its name; a missing one ends the test program.
+template <class T = QWidget>
+T* osa(QWidget* ikkuna, const QString& nimi) {
+  auto* w = ikkuna->findChild<T*>(nimi);
+  if (!w) qFatal("no control %s", qPrintable(nimi));
+  return w;
+}
+
+// Lets the calls that a handler posted (the main window's activation) run.
+inline void tyhjennäJono() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// Where the screenshots for a person to look at go.
+inline QString kuvakansio() {
+  QString kansio = qEnvironmentVariable("MARKKA_SCREENSHOTS");
+  if (kansio.isEmpty()) kansio = QDir::temp().filePath("markkahuuma-kuvat");
+  QDir().mkpath(kansio);
+  return kansio;
 }

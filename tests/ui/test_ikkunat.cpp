@@ -17,18 +17,6 @@ using namespace markka::ui;
 
 namespace {
 
-template <class T = QWidget>
-T* osa(QWidget* ikkuna, const char* nimi) {
-  auto* w = ikkuna->findChild<T*>(QString::fromUtf8(nimi));
-  if (!w) qFatal("no control %s", nimi);
-  return w;
-}
-
-// Lets the posted calls (the main window's activation) run.
-void tyhjennäJono() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
 // Starts a game from the title window; the main window may be turned to a tab.
 Form1* aloitaPeli(Application& sovellus, int välilehti = -1) {
   sovellus.start();

@@ -17,13 +17,6 @@ using namespace markka::ui;
 
 namespace {
 
-QString kuvakansio() {
-  QString kansio = qEnvironmentVariable("MARKKA_SCREENSHOTS");
-  if (kansio.isEmpty()) kansio = QDir::temp().filePath("markkahuuma-kuvat");
-  QDir().mkpath(kansio);
-  return kansio;
-}
-
 // Every line of every caption fits the width of its control; a word-wrapping
 // label also fits its height.
 QStringList ylitykset(QWidget* ikkuna) {

@@ -95,18 +95,10 @@ QString kaupunkirivi(const char* etuliite, const QString& arvo) {
 
 // Pictures for a person to look at, beside those of the window test.
 void tallenna(const QPixmap& kuva, const QString& nimi) {
-  QString kansio = qEnvironmentVariable("MARKKA_SCREENSHOTS");
-  if (kansio.isEmpty()) kansio = QDir::temp().filePath("markkahuuma-kuvat");
-  QDir().mkpath(kansio);
-  const QString polku = QDir(kansio).filePath("peli-" + nimi + ".png");
+  const QString polku = QDir(kuvakansio()).filePath("peli-" + nimi + ".png");
   QVERIFY2(kuva.save(polku), qPrintable(polku));
 }
 void kuvaa(QWidget* ikkuna, const QString& nimi) { tallenna(ikkuna->grab(), nimi); }
-
-// Lets the calls that a handler posted (the main window's activation) run.
-void tyhjennäJono() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
 
 // One run of the program with scripted draws, and a player at its windows.
 class Ohjelma {
@@ -118,12 +110,6 @@ class Ohjelma {
 
   Form1* pää() const { return alusta.form1(); }
 
-  template <class T = QWidget>
-  static T* osa(QWidget* ikkuna, const QString& nimi) {
-    auto* w = ikkuna->findChild<T*>(nimi);
-    if (!w) qFatal("no control %s", qPrintable(nimi));
-    return w;
-  }
   QString teksti(const char* nimi) const { return osa<QLabel>(pää(), nimi)->text(); }
 
   // The boxes seen since the last call, each as "title: text".
@@ -309,21 +295,21 @@ class Pelit : public QObject {
   void aFullGameFromTheOptionsIntoTheSecondYear() {
     Ohjelma o;
     Form2* otsikko = o.alusta.form2();
-    QCOMPARE(o.paina(o.osa(otsikko, "Label3")), QStringList());
+    QCOMPARE(o.paina(osa(otsikko, "Label3")), QStringList());
     Form3* asetukset = o.alusta.form3();
     QVERIFY(asetukset->isVisible() && !otsikko->isVisible());
     o.pelaaja.kirjoita("20000");
     o.pelaaja.nähdessä = [](QWidget* laatikko) { kuvaa(laatikko, "syöttölaatikko"); };
-    QCOMPARE(o.paina(o.osa(asetukset, "Label1")),
+    QCOMPARE(o.paina(osa(asetukset, "Label1")),
              QStringList{"Rahaa alussa: Laita alle uusi aloitus rahamäärä. Se voi olla mitä "
                          "tahansa 1-32000 välillä."});
     o.pelaaja.nähdessä = nullptr;
-    QCOMPARE(o.osa<QLabel>(asetukset, "alotusraha")->text(), QString("20000"));
-    o.paina(o.osa(asetukset, "aset(1)"));
-    QVERIFY(o.osa<QRadioButton>(asetukset, "aset(1)")->isChecked());
-    o.paina(o.osa(asetukset, "Label2"));
+    QCOMPARE(osa<QLabel>(asetukset, "alotusraha")->text(), QString("20000"));
+    o.paina(osa(asetukset, "aset(1)"));
+    QVERIFY(osa<QRadioButton>(asetukset, "aset(1)")->isChecked());
+    o.paina(osa(asetukset, "Label2"));
     QVERIFY(otsikko->isVisible() && !asetukset->isVisible());
-    o.paina(o.osa(otsikko, "Label2"));
+    o.paina(osa(otsikko, "Label2"));
     QVERIFY(o.pää()->isVisible() && !otsikko->isVisible());
     QCOMPARE(o.teksti("rahaa"), QString("20000"));
     QCOMPARE(o.teksti("kaupat"), QString("0"));
@@ -395,7 +381,7 @@ class Pelit : public QObject {
     // while the activation after the dialog has set the prices back to the files'.
     QCOMPARE(o.osta("Jousia", 17, 1, "ostoikkuna"), QString("7684"));
     for (int j = 1; j < 5; ++j)
-      QVERIFY(!o.osa(o.alusta.form4(), QString("kauppat(%1)").arg(j))->isEnabled());
+      QVERIFY(!osa(o.alusta.form4(), QString("kauppat(%1)").arg(j))->isEnabled());
     QCOMPARE(o.teksti("rahaa"), QString("-6684"));
     QCOMPARE(o.rivi("Jousia")->text(), QString("Jousia").leftJustified(30) + "452    (S)");
     QCOMPARE(o.paina("Command6", {"Kyllä", "OK"}),
@@ -495,8 +481,8 @@ class Pelit : public QObject {
              QStringList{perustetaanko("kasvimaan", 2500)});
     QCOMPARE(o.rakennus(KASVIMAA, "kesken1"), QString("kasvimaa kesken1.bmp: Perusta rakennus"));
     QCOMPARE(o.osta("Lihaa", 12, 2), QString("600"));
-    QVERIFY(o.osa(o.alusta.form4(), "kauppat(1)")->isEnabled());
-    QVERIFY(!o.osa(o.alusta.form4(), "kauppat(2)")->isEnabled());
+    QVERIFY(osa(o.alusta.form4(), "kauppat(1)")->isEnabled());
+    QVERIFY(!osa(o.alusta.form4(), "kauppat(2)")->isEnabled());
     QCOMPARE(o.osta("Laatujousia", 16), QString("11520"));
     o.välilehti("Kauppa 2");
     QCOMPARE(o.teksti("kaukaunim(1)"), QString("North Back Woods"));
@@ -551,16 +537,16 @@ class Pelit : public QObject {
   void aSecondGameAfterTheTitleKeepsOnlyWhatItShould() {
     Ohjelma o;
     Form2* otsikko = o.alusta.form2();
-    o.paina(o.osa(otsikko, "Label3"));
+    o.paina(osa(otsikko, "Label3"));
     Form3* asetukset = o.alusta.form3();
     o.pelaaja.kirjoita("32001");
-    QCOMPARE(o.paina(o.osa(asetukset, "Label1"), {"OK"}).last(),
+    QCOMPARE(o.paina(osa(asetukset, "Label1"), {"OK"}).last(),
              QString("Voi voi.: Annoit epäkelvollisen määrän rahaa."));
     o.pelaaja.kirjoita("32000");
-    QCOMPARE(o.paina(o.osa(asetukset, "Label1")).size(), 1);
-    QCOMPARE(o.osa<QLabel>(asetukset, "alotusraha")->text(), QString("32000"));
-    o.paina(o.osa(asetukset, "Label2"));
-    o.paina(o.osa(otsikko, "Label2"));
+    QCOMPARE(o.paina(osa(asetukset, "Label1")).size(), 1);
+    QCOMPARE(osa<QLabel>(asetukset, "alotusraha")->text(), QString("32000"));
+    o.paina(osa(asetukset, "Label2"));
+    o.paina(osa(otsikko, "Label2"));
     QCOMPARE(o.teksti("rahaa"), QString("32000"));
 
     // A gift and a request take the wallet past what the month's rounding can hold.
@@ -619,7 +605,7 @@ class Pelit : public QObject {
              QStringList{"Pois?: Haluatko varmasti mennä alkuvalikkoon? Silloin tämä peli "
                          "loppuisi."});
     QVERIFY(otsikko->isVisible() && !o.pää()->isVisible());
-    o.paina(o.osa(otsikko, "Label2"));
+    o.paina(osa(otsikko, "Label2"));
     QVERIFY(o.pää()->isVisible());
 
     // Reset: the starting money again, no shops, no buildings, the year from its start.
@@ -668,7 +654,7 @@ class Pelit : public QObject {
   // (Last, as it leaves the event loop.)
   void aLostGameEndsTheProgram() {
     Ohjelma o;
-    o.paina(o.osa(o.alusta.form2(), "Label2"));
+    o.paina(osa(o.alusta.form2(), "Label2"));
     o.välilehti("Kaupungit");
     o.paina("Command1");
     QCOMPARE(o.paina("Command3", {"Kyllä", "OK"}).size(), 2);
