@@ -1,5 +1,4 @@
 // Prices: the sixteen price files and the goods list built from the current prices.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -50,13 +49,11 @@ Luettu luePerushinta(const std::string& tiedosto) {
   auto alku = teksti.find_first_not_of(" \t\r\n");
   auto loppu = teksti.find_last_not_of(" \t\r\n");
   std::string luku = alku == std::string::npos ? "" : teksti.substr(alku, loppu - alku + 1);
+  // Digits alone: no sign, no fraction. Leading zeros do not make a number larger.
   bool numerot = !luku.empty() && luku.find_first_not_of("0123456789") == std::string::npos;
-  // Leading zeros do not make a number larger.
-  std::string merkitsevät =
-      numerot ? luku.substr(std::min(luku.find_first_not_of('0'), luku.size() - 1)) : "";
-  if (!numerot || merkitsevät.size() > 5 || std::stol(merkitsevät) > 32767)
-    return {{}, "ei sisällä kokonaislukua 0..32767"};
-  return {merkitsevät, {}};
+  auto arvo = numerot ? toGameInt(luku) : std::nullopt;
+  if (!arvo) return {{}, "ei sisällä kokonaislukua 0..32767"};
+  return {numberToText(*arvo), {}};
 }
 
 }  // namespace
