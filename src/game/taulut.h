@@ -17,6 +17,15 @@ struct Kysyntäarvonta {
   int pohja;
 };
 
+// Money that a city gives, each month, to a merchant whose reputation there is above
+// the limit; a city with an amount of 0 gives none.
+struct Rahabonus {
+  int raja;
+  int määrä;
+  std::string_view viesti;    // the message box, titled "Kaupunki rakastaa sinua"
+  std::string_view merkintä;  // the log entry, before its terminator
+};
+
 struct Kaupunkitieto {
   std::string_view nimi;
   std::string_view sija, tarve, etarve;
@@ -28,13 +37,17 @@ struct Kaupunkitieto {
   int ravintolakerroin;
   int majataloMaine;  // each normal month with a developed inn
   int vuosiPalkinto;  // year-end gift paid (the refusal takes as much)
+  Rahabonus bonus;
 };
 
 inline constexpr std::array<Kaupunkitieto, 2> kaupunkitiedot{{
     {"Hammer Field", "Joen ja metsän välissä", "Työkaluja, aseita", "Ruokaa, vettä",
-     "Olet hienoille herroille.", 200, 12000, 5, {{{15, 5}, {10, 3}, {5, 1}}}, 2, 2, 10},
+     "Olet hienoille herroille.", 200, 12000, 5, {{{15, 5}, {10, 3}, {5, 1}}}, 2, 2, 10,
+     {95, 200, "Kaupunki Hammer Field rakastaa sinua niin paljon että he antavat sinulle 200.",
+      "Hammer Fieldin johto antaa sinulle 200 koska kaikki siellä rakastavat sinua."}},
     {"North Back Woods", "Metsien takana pohjoisessa", "Ruokaa, vettä", "Työkaluja",
-     "Olet korkeille herroille.", 150, 8000, 10, {{{10, 5}, {5, 3}, {3, 1}}}, 1, 1, 5},
+     "Olet korkeille herroille.", 150, 8000, 10, {{{10, 5}, {5, 3}, {3, 1}}}, 1, 1, 5,
+     {0, 0, "", ""}},
 }};
 
 inline constexpr int D1 = 0, D2 = 1, D3 = 2;

@@ -1,4 +1,4 @@
-// The month turn behind "Seuraava kuukausi": sales, wages, the Hammer Field bonus,
+// The month turn behind "Seuraava kuukausi": sales, wages, the money bonus,
 // then either the year-end archery event or the normal month end.
 #include <string>
 
@@ -10,11 +10,6 @@ namespace markka {
 namespace {
 
 constexpr int kaupanPalkka = 250;
-
-// Only Hammer Field rewards a reputation above its limit.
-constexpr int bonusKaupunki = 0;
-constexpr int bonusRaja = 95;
-constexpr int bonus = 200;
 
 constexpr int vuosilahja = 1000;
 constexpr int joulukuu = 12;
@@ -47,12 +42,13 @@ void maksaPalkat(Peli& peli) {
 }
 
 void rakastettuBonus(Peli& peli) {
-  if (peli.t().kautunnettu[bonusKaupunki] <= bonusRaja) return;
-  peli.asetaRaha(peli.raha() + bonus);
-  peli.ilmoitus("Kaupunki Hammer Field rakastaa sinua niin paljon että he antavat sinulle 200.",
-                "Kaupunki rakastaa sinua");
-  peli.lokiin("Hammer Fieldin johto antaa sinulle 200 koska kaikki siellä rakastavat sinua." +
-              lopputäyte);
+  for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k) {
+    const Rahabonus& bonus = kaupunkitiedot[k].bonus;
+    if (bonus.määrä == 0 || peli.t().kautunnettu[k] <= bonus.raja) continue;
+    peli.asetaRaha(peli.raha() + bonus.määrä);
+    peli.ilmoitus(std::string(bonus.viesti), "Kaupunki rakastaa sinua");
+    peli.lokiin(std::string(bonus.merkintä) + lopputäyte);
+  }
 }
 
 void jousiammunnat(Peli& peli) {

@@ -126,6 +126,7 @@ TEST_F(Kuukausi, HammerFieldPaysItsBonusAboveNinetyFive) {
     t().rahaa = "15000";
     aseta(t().kuukausi, 0);
     aseta(t().kautunnettu[0], c.maine);
+    aseta(t().kautunnettu[1], 100);  // North Back Woods gives no bonus at any reputation
     auto vanhaLoki = t().tapah.teksti();
     alusta.otaLaatikot();
 
