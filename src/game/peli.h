@@ -98,6 +98,9 @@ class Peli {
   bool asetaTaso(int laji, int taso);
   void tasoMuuttui(int laji);
   void lokiin(std::string merkintä);
+  // The month turn moves reputations without clamping them; the timer brings them
+  // back into -100..100 within a second.
+  void muutaMainetta(int kaupunki, int muutos);
   std::optional<int> valittuKaupunki() const;
 
   // month turn

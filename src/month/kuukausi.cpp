@@ -16,12 +16,6 @@ constexpr int joulukuu = 12;
 
 const std::string lopputäyte(24, ' ');
 
-// Reputations may leave -100..100 here; the timer brings them back each second.
-void muutaMainetta(Pelitila& t, int kaupunki, int muutos) {
-  auto& maine = t.kautunnettu[static_cast<std::size_t>(kaupunki)];
-  (void)maine.aseta(maine + muutos);  // at most a few dozen points from -100..100: always fits
-}
-
 int palkkasumma(const Pelitila& t) {
   int summa = 0;
   for (const auto& kauppa : t.kauppapaikat)
@@ -76,7 +70,7 @@ void jousiammunnat(Peli& peli) {
   }
   for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k) {
     int askel = kaupunkitiedot[k].vuosiPalkinto;
-    muutaMainetta(t, static_cast<int>(k), annettu ? askel : -askel);
+    peli.muutaMainetta(static_cast<int>(k), annettu ? askel : -askel);
   }
 }
 
@@ -110,12 +104,17 @@ void Peli::command8Click() {
   }
   if (t.majatalo == 2)
     for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k)
-      muutaMainetta(t, static_cast<int>(k), kaupunkitiedot[k].majataloMaine);
+      muutaMainetta(static_cast<int>(k), kaupunkitiedot[k].majataloMaine);
   rakennustyöt(*this);
   rakennustenkuvat();
   kuukaudentapahtuma();
   hinnattakaisin();
   ravintoloidentulos();
+}
+
+void Peli::muutaMainetta(int kaupunki, int muutos) {
+  auto& maine = t().kautunnettu[static_cast<std::size_t>(kaupunki)];
+  (void)maine.aseta(maine + muutos);  // a few dozen points from -100..100 always fit
 }
 
 }  // namespace markka

@@ -19,9 +19,7 @@ void Peli::ravintoloidentulos() {
     int arvo = t.ravin[k];
     if (arvo < 0 || arvo >= static_cast<int>(ravintolalajit.size())) continue;
     const auto& laji = ravintolalajit[static_cast<std::size_t>(arvo)];
-    auto& maine = t.kautunnettu[k];
-    // Not clamped here: the timer brings it back into -100..100.
-    (void)maine.aseta(maine + laji.maineaskel * kaupunkitiedot[k].ravintolakerroin);
+    muutaMainetta(static_cast<int>(k), laji.maineaskel * kaupunkitiedot[k].ravintolakerroin);
     if (arvo == 0) continue;
     asetaRaha(raha() - laji.ylläpito);
     asetaRaha(raha() + asiakkaat * laji.tuloAsiakkaalta);
