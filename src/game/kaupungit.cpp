@@ -36,8 +36,8 @@ std::optional<int> Peli::kaupunkiValittuna() {
 }
 
 void Peli::kirjoitaRavintola(int kaupunki) {
-  std::size_t laji = static_cast<std::size_t>(t().ravin[static_cast<std::size_t>(kaupunki)]);
-  t().ravintola = kaupunkirivi("Ravintola:", laji < ravintolalajit.size() ? ravintolalajit[laji].nimi : "");
+  const Ravintolalaji* laji = ravintolalaji(t().ravin[static_cast<std::size_t>(kaupunki)]);
+  t().ravintola = kaupunkirivi("Ravintola:", laji ? laji->nimi : "");
 }
 
 void Peli::kaupunkinappi(int kaupunki) {

@@ -159,6 +159,13 @@ inline constexpr std::array<Ravintolalaji, 6> ravintolalajit{{
     {"Hieno hotelli", 15000, "5 - Hieno hotelli. Maksaa 15000 alotus, 600 ylläpito.", 600, 20, 4},
 }};
 
+// The kind of a value of `ravin`, or none for a value that no kind has.
+inline constexpr const Ravintolalaji* ravintolalaji(int arvo) {
+  return arvo >= 0 && arvo < static_cast<int>(ravintolalajit.size())
+             ? &ravintolalajit[static_cast<std::size_t>(arvo)]
+             : nullptr;
+}
+
 // ---------------------------------------------------------------- goods
 
 // A need of one building: "built" is a level other than 0, "developed" a level

@@ -16,15 +16,15 @@ void Peli::ravintoloidentulos() {
   int tulot = 0;
 
   for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k) {
-    int arvo = t.ravin[k];
-    if (arvo < 0 || arvo >= static_cast<int>(ravintolalajit.size())) continue;
-    const auto& laji = ravintolalajit[static_cast<std::size_t>(arvo)];
-    muutaMainetta(static_cast<int>(k), laji.maineaskel * kaupunkitiedot[k].ravintolakerroin);
+    const int arvo = t.ravin[k];
+    const Ravintolalaji* laji = ravintolalaji(arvo);
+    if (!laji) continue;
+    muutaMainetta(static_cast<int>(k), laji->maineaskel * kaupunkitiedot[k].ravintolakerroin);
     if (arvo == 0) continue;
-    asetaRaha(raha() - laji.ylläpito);
-    asetaRaha(raha() + asiakkaat * laji.tuloAsiakkaalta);
-    ylläpidot += laji.ylläpito;
-    tulot += asiakkaat * laji.tuloAsiakkaalta;
+    asetaRaha(raha() - laji->ylläpito);
+    asetaRaha(raha() + asiakkaat * laji->tuloAsiakkaalta);
+    ylläpidot += laji->ylläpito;
+    tulot += asiakkaat * laji->tuloAsiakkaalta;
   }
 
   if (!asetukset.vainTärkeät())
