@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "peli.h"
+#include "game/peli.h"
 
 namespace {
 

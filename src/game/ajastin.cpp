@@ -2,7 +2,7 @@
 // the bank account drawn into a negative wallet.
 #include <algorithm>
 
-#include "peli.h"
+#include "game/peli.h"
 
 namespace markka {
 namespace {

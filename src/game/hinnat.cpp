@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "numbers.h"
-#include "peli.h"
-#include "polut.h"
-#include "teksti.h"
+#include "game/numbers.h"
+#include "game/peli.h"
+#include "game/polut.h"
+#include "game/teksti.h"
 
 namespace markka {
 namespace {

@@ -1,8 +1,8 @@
 // Shops: founding one in the selected city and closing one from its tab.
 #include <algorithm>
 
-#include "numbers.h"
-#include "peli.h"
+#include "game/numbers.h"
+#include "game/peli.h"
 
 namespace markka {
 namespace {

@@ -1,8 +1,8 @@
 // The tab "Kaupungit": the city buttons with the selected city's lines, the gift
 // to a city and the request for money.
-#include "numbers.h"
-#include "peli.h"
-#include "teksti.h"
+#include "game/numbers.h"
+#include "game/peli.h"
+#include "game/teksti.h"
 
 namespace markka {
 namespace {

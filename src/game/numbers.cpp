@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "game/numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,8 +3,8 @@
 // good: the bill and the OK take the row of the goods list selected when they run.
 #include <cmath>
 
-#include "numbers.h"
-#include "peli.h"
+#include "game/numbers.h"
+#include "game/peli.h"
 
 namespace markka {
 namespace {

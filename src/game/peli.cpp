@@ -1,11 +1,11 @@
 // The game's frame: boxes, the four windows and which of them is active, the
 // title and options screens, the reset and the building levels.
-#include "peli.h"
+#include "game/peli.h"
 
 #include <iostream>
 
-#include "numbers.h"
-#include "teksti.h"
+#include "game/numbers.h"
+#include "game/teksti.h"
 
 namespace markka {
 

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "pelitila.h"
-#include "platform.h"
-#include "random.h"
-#include "taulut.h"
+#include "game/pelitila.h"
+#include "game/platform.h"
+#include "game/random.h"
+#include "game/taulut.h"
 
 namespace markka {
 

@@ -1,6 +1,6 @@
-#include "pelitila.h"
+#include "game/pelitila.h"
 
-#include "taulut.h"
+#include "game/taulut.h"
 
 namespace markka {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "taulut.h"
+#include "game/taulut.h"
 
 namespace markka {
 

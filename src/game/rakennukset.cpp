@@ -1,8 +1,8 @@
 // The three buttons of each building tab: found, develop and give up.
 #include <algorithm>
 
-#include "numbers.h"
-#include "peli.h"
+#include "game/numbers.h"
+#include "game/peli.h"
 
 namespace markka {
 namespace {

@@ -1,7 +1,7 @@
 // The building tabs: the fixed info texts and the pictures of each kind's state.
-#include "peli.h"
-#include "polut.h"
-#include "teksti.h"
+#include "game/peli.h"
+#include "game/polut.h"
+#include "game/teksti.h"
 
 namespace markka {
 

@@ -1,8 +1,8 @@
-#include "random.h"
+#include "game/random.h"
 
 #include <chrono>
 
-#include "numbers.h"
+#include "game/numbers.h"
 
 namespace markka {
 

@@ -1,7 +1,7 @@
 // Founding the restaurant of the selected city, or replacing it with another kind.
-#include "numbers.h"
-#include "peli.h"
-#include "teksti.h"
+#include "game/numbers.h"
+#include "game/peli.h"
+#include "game/teksti.h"
 
 namespace markka {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "pelitila.h"
+#include "game/pelitila.h"
 
 namespace markka {
 

@@ -1,7 +1,7 @@
 // The menus "Tiedosto" and "Apua" of the main window: back to the title, money
 // from the account, quitting, and the month, reputation and about boxes.
-#include "numbers.h"
-#include "peli.h"
+#include "game/numbers.h"
+#include "game/peli.h"
 
 namespace markka {
 namespace {

@@ -3,7 +3,7 @@
 // together, with the title window ready to be shown.
 #include "game/peli.h"
 #include "game/random.h"
-#include "qtplatform.h"
+#include "ui/qtplatform.h"
 
 namespace markka::ui {
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "controls.h"
-#include "fonts.h"
-#include "qtplatform.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/qtplatform.h"
 
 namespace markka::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "game/peli.h"
-#include "tabcontrol.h"
+#include "ui/tabcontrol.h"
 
 namespace markka::ui {
 

@@ -1,10 +1,10 @@
-#include "form2.h"
+#include "ui/form2.h"
 
 #include <QCloseEvent>
 
-#include "controls.h"
-#include "fonts.h"
-#include "qtplatform.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/qtplatform.h"
 
 namespace markka::ui {
 namespace {

@@ -1,10 +1,10 @@
-#include "form4.h"
+#include "ui/form4.h"
 
 #include <QCloseEvent>
 
-#include "controls.h"
-#include "fonts.h"
-#include "qtplatform.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/qtplatform.h"
 
 namespace markka::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "qtplatform.h"
+#include "ui/qtplatform.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "controls.h"
-#include "form1.h"
-#include "form2.h"
-#include "form4.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form4.h"
 
 namespace markka::ui {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "form4.h"
+#include "ui/form4.h"
 #include "game/peli.h"
 #include "game/platform.h"
 

@@ -1,4 +1,4 @@
-#include "tabcontrol.h"
+#include "ui/tabcontrol.h"
 
 namespace markka::ui {
 

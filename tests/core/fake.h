@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "peli.h"
+#include "game/peli.h"
 
 namespace markka::testi {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake.h"
-#include "polut.h"
+#include "game/polut.h"
 
 using namespace markka;
 using namespace markka::testi;

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "fake.h"
-#include "teksti.h"
+#include "game/teksti.h"
 
 using namespace markka;
 using namespace markka::testi;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "numbers.h"
-#include "random.h"
+#include "game/numbers.h"
+#include "game/random.h"
 
 using namespace markka;
 

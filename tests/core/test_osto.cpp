@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake.h"
-#include "numbers.h"
+#include "game/numbers.h"
 
 using namespace markka;
 using namespace markka::testi;

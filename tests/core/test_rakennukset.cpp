@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "fake.h"
-#include "numbers.h"
+#include "game/numbers.h"
 
 using namespace markka;
 using namespace markka::testi;

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "fake.h"
-#include "polut.h"
+#include "game/polut.h"
 
 using namespace markka;
 using namespace markka::testi;

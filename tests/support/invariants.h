@@ -3,9 +3,9 @@
 // number text readable as a number. Shared by the soak test and the fuzz targets.
 #include <string>
 
-#include "numbers.h"
-#include "peli.h"
-#include "taulut.h"
+#include "game/numbers.h"
+#include "game/peli.h"
+#include "game/taulut.h"
 
 namespace markka::support {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "peli.h"
+#include "game/peli.h"
 
 namespace markka::support {
 

@@ -1,6 +1,6 @@
 // kuvagen: draws every picture of the game and writes it under the folder given
 // as argument (the repository root): the title and options faces, the map and
-// the window icon, which the program carries as resources (resources/kuvat.qrc),
+// the window icon, which the program builds in as resources (listed in CMakeLists.txt),
 // and the eighteen building bitmaps that the game reads from "rakennus kuvat"
 // at run time.
 //
@@ -650,17 +650,6 @@ bool write(const QImage& image, const QDir& root, const QString& path, const cha
     return ok;
 }
 
-constexpr const char* resource_file = R"(<!DOCTYPE RCC>
-<RCC version="1.0">
-  <qresource prefix="/kuvat">
-    <file alias="otsikko.bmp">otsikko.bmp</file>
-    <file alias="asetukset.bmp">asetukset.bmp</file>
-    <file alias="kartta.jpg">kartta.jpg</file>
-    <file alias="ikoni.bmp">ikoni.bmp</file>
-  </qresource>
-</RCC>
-)";
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -684,7 +673,5 @@ int main(int argc, char** argv) {
         ok = write(paint(lot_w, lot_h, [&](QPainter& p) { lot(p, picture); }), root,
                    "rakennus kuvat/" + QString::fromUtf8(picture.file), "BMP", png_dir) &&
              ok;
-    QFile qrc(root.filePath("resources/kuvat.qrc"));
-    ok = qrc.open(QIODevice::WriteOnly) && qrc.write(resource_file) > 0 && ok;
     return ok && faults == 0 ? 0 : 1;
 }
