@@ -113,6 +113,25 @@ class Kuvat : public QObject {
     });
     tallenna(sovellus.platform.form4(), "form4");
   }
+
+  // The option buttons' green boxes stand on the green of the options picture: no
+  // pixel of the hill above shows inside them.
+  void optionButtonsStandOnTheGreen() {
+    Application sovellus;
+    sovellus.start();
+    sovellus.platform.run([](Peli& p) { p.form2Label3Click(); });
+    QWidget* asetukset = sovellus.platform.form3();
+    const QImage kasvot = osa<QLabel>(asetukset, "kasvot")->pixmap().toImage();
+    for (auto* nappi : asetukset->findChildren<QRadioButton*>()) {
+      const QColor vihreä = nappi->palette().color(QPalette::Window);
+      const QRect ala = nappi->geometry();
+      QStringList muualla;
+      for (int y = ala.top(); y <= ala.bottom(); ++y)
+        for (int x = ala.left(); x <= ala.right(); ++x)
+          if (kasvot.pixelColor(x, y) != vihreä) muualla << QString("(%1, %2)").arg(x).arg(y);
+      QVERIFY2(muualla.isEmpty(), qPrintable(nappi->objectName() + ": " + muualla.mid(0, 8).join(" ")));
+    }
+  }
 };
 
 QTEST_MAIN(Kuvat)
