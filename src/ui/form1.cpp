@@ -218,8 +218,12 @@ void Form1::buildGoods(QWidget* page) {
   list1_->setFont(makeFont(fixedsys));
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
   list1_->setSortingEnabled(false);  // rows stand at fixed indexes
-  connect(list1_, &QListWidget::currentRowChanged, this,
-          [this](int row) { platform_.run([row](Peli& p) { p.list1Valitse(row); }); });
+  // The game holds the row the list shows selected. A Ctrl+click or a click below the
+  // rows takes the selection away without moving the current row, so the selection
+  // is what counts.
+  connect(list1_, &QListWidget::itemSelectionChanged, this, [this] {
+    platform_.run([row = selectedRow()](Peli& p) { p.list1Valitse(row); });
+  });
   const QFont buttons = makeFont(Face::MsSansSerif, 13.5);
   button(page, QStringLiteral("Command6"), {8, 345, 193, 49}, buttons, QStringLiteral("Ostetaan"),
          [](Peli& p) { p.command6Click(); });
@@ -316,10 +320,15 @@ void Form1::refreshGoodsList(const Tavaralista& lista) {
     list1_->clear();
     for (const auto& rivi : lista.rivit) list1_->addItem(toDisplay(rivi));
   }
-  if (list1_->currentRow() != lista.valittu) {
+  if (selectedRow() != lista.valittu) {
     list1_->setCurrentRow(lista.valittu);
     if (lista.valittu < 0) list1_->clearSelection();
   }
+}
+
+int Form1::selectedRow() const {
+  const auto selected = list1_->selectedItems();
+  return selected.isEmpty() ? -1 : list1_->row(selected.first());
 }
 
 // New entries go in at the top, the newest first; the older text stays untouched,
