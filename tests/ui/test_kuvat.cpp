@@ -2,7 +2,9 @@
 // that no caption of a control runs past its box.
 #include <QCheckBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "game/teksti.h"
@@ -114,6 +116,26 @@ class Kuvat : public QObject {
     tallenna(sovellus.platform.form4(), "form4");
   }
 
+  // The log after a year of months, at its top (the newest entries) and at its end.
+  void logAfterAYear() {
+    Application sovellus;
+    sovellus.start();
+    klikkaa(sovellus.platform.form2(), {200, 300});  // "Aloita uusi peli"
+    tyhjennäJono();
+    Form1* pää = sovellus.platform.form1();
+    Laatikkopelaaja pelaaja;  // closes every box that the months show
+    auto* kuukausi = osa(pää, "Command8");
+    for (int i = 0; i < 12; ++i) {
+      klikkaa(pää, kuukausi->mapTo(pää, kuukausi->rect().center()));
+      tyhjennäJono();
+    }
+    QVERIFY(pää->isVisible());
+    tallenna(pää, "form1-loki-vuosi");
+    auto* vieritys = osa<QPlainTextEdit>(pää, "tapah")->verticalScrollBar();
+    vieritys->setValue(vieritys->maximum());
+    tallenna(pää, "form1-loki-vuosi-loppu");
+  }
+
   // The option buttons' green boxes stand on the green of the options picture: no
   // pixel of the hill above shows inside them.
   void optionButtonsStandOnTheGreen() {
@@ -129,7 +151,8 @@ class Kuvat : public QObject {
       for (int y = ala.top(); y <= ala.bottom(); ++y)
         for (int x = ala.left(); x <= ala.right(); ++x)
           if (kasvot.pixelColor(x, y) != vihreä) muualla << QString("(%1, %2)").arg(x).arg(y);
-      QVERIFY2(muualla.isEmpty(), qPrintable(nappi->objectName() + ": " + muualla.mid(0, 8).join(" ")));
+      QVERIFY2(muualla.isEmpty(),
+               qPrintable(nappi->objectName() + ": " + muualla.mid(0, 8).join(" ")));
     }
   }
 };

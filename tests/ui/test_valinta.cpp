@@ -55,7 +55,8 @@ class Tavaratvälilehti {
     klikkaa(pää(), nappi->mapTo(pää(), nappi->rect().center()));
     tyhjennäJono();
     QStringList nähdyt;
-    for (const auto& laatikko : pelaaja_.nähdyt) nähdyt << laatikko.otsikko + ": " + laatikko.teksti;
+    for (const auto& laatikko : pelaaja_.nähdyt)
+      nähdyt << laatikko.otsikko + ": " + laatikko.teksti;
     return nähdyt;
   }
 
