@@ -1,5 +1,6 @@
-// Pictures of every window and every tab, for a person to look at, and a check
-// that no caption of a control runs past its box.
+// Pictures of every window and every tab and of the log after a year, for a person
+// to look at; checks that no caption of a control runs past its box, and that the
+// option buttons stand on the green of the options picture.
 #include <QCheckBox>
 #include <QDir>
 #include <QPlainTextEdit>
