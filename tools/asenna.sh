@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-terminus fonts-urw-base35 fonts-comic-neue fonts-liberation fonts-dejavu-core
+  fonts-terminus-otb
 )
 
 missing=()

@@ -12,6 +12,7 @@ struct Style {
   bool underline = false;
 };
 
+// "Fixedsys" comes in its one size, whatever the points.
 QFont makeFont(Face face, double points, Style style = {});
 
 // A font as a table of controls names it.

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 
 #include "ui/controls.h"
@@ -97,6 +98,25 @@ constexpr std::array<const char*, 5> infoNames{"kasvimaainfo", "puupajainfo", "m
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
+// The goods list was drawn for rows 15 pixels apart, so that all 19 rows fit its
+// height. The fixed-width face's 16-pixel cell leaves its bottom row blank, so a
+// row aligned to its top shows every letter whole.
+class GoodsRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  static constexpr int height = 15;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height};
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+  }
+};
+
 }  // namespace
 
 Form1::Form1(QtPlatform& platform) : platform_(platform) {
@@ -132,6 +152,8 @@ Form1::Form1(QtPlatform& platform) : platform_(platform) {
   tapah_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   tapah_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   tapah_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The text runs from frame to scroll bar, so that a line holds 27 characters.
+  tapah_->document()->setDocumentMargin(0);
 
   sstab1_ = new TabControl(client, QStringLiteral("SSTab1"), {0, 80, 401, 401},
                            {QStringLiteral("Kaupungit"), QStringLiteral("Maamme"),
@@ -218,8 +240,12 @@ void Form1::buildGoods(QWidget* page) {
   list1_->setFont(makeFont(fixedsys));
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
   list1_->setSortingEnabled(false);  // rows stand at fixed indexes
-  connect(list1_, &QListWidget::currentRowChanged, this,
-          [this](int row) { platform_.run([row](Peli& p) { p.list1Valitse(row); }); });
+  list1_->setItemDelegate(new GoodsRows(list1_));
+  // The game holds the row the list shows selected. A Ctrl+click or a click below the
+  // rows takes the selection away without moving the current row, so the selection
+  // is what counts.
+  connect(list1_, &QListWidget::itemSelectionChanged, this,
+          [this] { platform_.run([row = selectedRow()](Peli& p) { p.list1Valitse(row); }); });
   const QFont buttons = makeFont(Face::MsSansSerif, 13.5);
   button(page, QStringLiteral("Command6"), {8, 345, 193, 49}, buttons, QStringLiteral("Ostetaan"),
          [](Peli& p) { p.command6Click(); });
@@ -316,10 +342,15 @@ void Form1::refreshGoodsList(const Tavaralista& lista) {
     list1_->clear();
     for (const auto& rivi : lista.rivit) list1_->addItem(toDisplay(rivi));
   }
-  if (list1_->currentRow() != lista.valittu) {
+  if (selectedRow() != lista.valittu) {
     list1_->setCurrentRow(lista.valittu);
     if (lista.valittu < 0) list1_->clearSelection();
   }
+}
+
+int Form1::selectedRow() const {
+  const auto selected = list1_->selectedItems();
+  return selected.isEmpty() ? -1 : list1_->row(selected.first());
 }
 
 // New entries go in at the top, the newest first; the older text stays untouched,

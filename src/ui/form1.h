@@ -55,6 +55,7 @@ class Form1 : public QMainWindow {
   QPushButton* button(QWidget* parent, const QString& name, QRect place, const QFont& font,
                       const QString& caption, std::function<void(Peli&)> handler);
   void refreshGoodsList(const Tavaralista& lista);
+  int selectedRow() const;  // the goods list's selected row, -1 for none
   void refreshLog(const Tapahtumaloki& loki);
 
   QtPlatform& platform_;

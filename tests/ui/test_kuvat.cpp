@@ -1,8 +1,11 @@
-// Pictures of every window and every tab, for a person to look at, and a check
-// that no caption of a control runs past its box.
+// Pictures of every window and every tab and of the log after a year, for a person
+// to look at; checks that no caption of a control runs past its box, and that the
+// option buttons stand on the green of the options picture.
 #include <QCheckBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "game/teksti.h"
@@ -112,6 +115,46 @@ class Kuvat : public QObject {
       p.alusta.show(Window::Form4);
     });
     tallenna(sovellus.platform.form4(), "form4");
+  }
+
+  // The log after a year of months, at its top (the newest entries) and at its end.
+  void logAfterAYear() {
+    Application sovellus;
+    sovellus.start();
+    klikkaa(sovellus.platform.form2(), {200, 300});  // "Aloita uusi peli"
+    tyhjennäJono();
+    Form1* pää = sovellus.platform.form1();
+    Laatikkopelaaja pelaaja;  // closes every box that the months show
+    auto* kuukausi = osa(pää, "Command8");
+    for (int i = 0; i < 12; ++i) {
+      klikkaa(pää, kuukausi->mapTo(pää, kuukausi->rect().center()));
+      tyhjennäJono();
+    }
+    QVERIFY(pää->isVisible());
+    tallenna(pää, "form1-loki-vuosi");
+    auto* vieritys = osa<QPlainTextEdit>(pää, "tapah")->verticalScrollBar();
+    vieritys->setValue(vieritys->maximum());
+    tallenna(pää, "form1-loki-vuosi-loppu");
+  }
+
+  // The option buttons' green boxes stand on the green of the options picture: no
+  // pixel of the hill above shows inside them.
+  void optionButtonsStandOnTheGreen() {
+    Application sovellus;
+    sovellus.start();
+    sovellus.platform.run([](Peli& p) { p.form2Label3Click(); });
+    QWidget* asetukset = sovellus.platform.form3();
+    const QImage kasvot = osa<QLabel>(asetukset, "kasvot")->pixmap().toImage();
+    for (auto* nappi : asetukset->findChildren<QRadioButton*>()) {
+      const QColor vihreä = nappi->palette().color(QPalette::Window);
+      const QRect ala = nappi->geometry();
+      QStringList muualla;
+      for (int y = ala.top(); y <= ala.bottom(); ++y)
+        for (int x = ala.left(); x <= ala.right(); ++x)
+          if (kasvot.pixelColor(x, y) != vihreä) muualla << QString("(%1, %2)").arg(x).arg(y);
+      QVERIFY2(muualla.isEmpty(),
+               qPrintable(nappi->objectName() + ": " + muualla.mid(0, 8).join(" ")));
+    }
   }
 };
 

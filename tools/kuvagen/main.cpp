@@ -143,7 +143,9 @@ void options(QPainter& p) {
     wave(p, {340, 366}, 5, white);
     spruce(p, {420, 346}, 44);
     spruce(p, {446, 340}, 54);
-    shape(p, below(smooth({{-10, 366}, {120, 362}, {230, 380}, {320, 396}, {420, 388}, {500, 372}}, false), 490),
+    // The meadow's edge stays above the option buttons (top 368) as far right as
+    // they reach, so that their green boxes stand wholly on it.
+    shape(p, below(smooth({{-10, 366}, {120, 362}, {200, 364}, {250, 384}, {320, 396}, {420, 388}, {500, 372}}, false), 490),
           meadow, 0);
 
     // The cliff, with a strip of plain face under its caption for the money label.
