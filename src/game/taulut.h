@@ -1,6 +1,8 @@
 #pragma once
 // The game's fixed tables: one row per entry with all of its columns together.
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 #include "game/pelitila.h"
@@ -246,50 +248,65 @@ inline constexpr int VESI = 0, MEHU = 1, MAITO = 2, LEIPÄ = 3, LAATULEIPÄ = 4,
 
 // ---------------------------------------------------------------- event of the month
 
+// The goods whose prices an event changes, as many as its row lists: the number is
+// counted from the list, so it cannot disagree with it.
+class Tapahtumantavarat {
+ public:
+  constexpr Tapahtumantavarat(std::initializer_list<int> tavarat) {
+    for (int tavara : tavarat) tavarat_[määrä_++] = tavara;
+  }
+  constexpr const int* begin() const { return tavarat_.data(); }
+  constexpr const int* end() const { return tavarat_.data() + määrä_; }
+  constexpr bool empty() const { return määrä_ == 0; }
+
+ private:
+  std::array<int, tavaralajit.size()> tavarat_{};
+  std::size_t määrä_ = 0;
+};
+
 struct Tapahtumalaji {
   int pienin, suurin;  // range of the roll 1..20
   std::string_view teksti;
   double kerroin;     // 0: a quiet month
   bool kerro;         // multiply, else divide
-  std::array<int, 13> tavarat;
-  int tavaroita;
+  Tapahtumantavarat tavarat;
 };
 
-inline constexpr std::array<int, 13> kaikkiHintaTavarat{VESI,  MEHU,  MAITO,      LIHA,
-                                                       LAATULIHA, PERUNA, VIHANNES, KIRVES,
-                                                       SAHA,  KEIHÄS, JOUSI, LAATUJOUSI,
-                                                       NUOLI};
+inline constexpr Tapahtumantavarat kaikkiHintaTavarat{VESI,  MEHU,  MAITO,      LIHA,
+                                                     LAATULIHA, PERUNA, VIHANNES, KIRVES,
+                                                     SAHA,  KEIHÄS, JOUSI, LAATUJOUSI,
+                                                     NUOLI};
 
 inline constexpr std::array<Tapahtumalaji, 8> tapahtumalajit{{
     {1, 2,
      "Taikuri tuli kaupuunkiin Hammer Field. Hän näytti pari taikaa ja selitti mitkä ainekset "
      "niihin tarvitaan ja siksi kyseisten ainesten hinta on noussut.\r\n\r\nKyseiset ainekset "
      "ovat:\r\n\r\nVesi\r\nMaito\r\nPeruna\r\nVihannes",
-     1.2, true, {VESI, MAITO, PERUNA, VIHANNES}, 4},
+     1.2, true, {VESI, MAITO, PERUNA, VIHANNES}},
     {3, 4,
      "Jousiammunnat järjestetään North Back Woodsissa kunkun kunniaksi.\r\nKaupunkilaiset ovat "
      "innoissaan ja tahtovat itsekkin jouset joka johtaa jousten hintojen nousuun.",
-     1.2, true, {NUOLI, LAATUJOUSI, JOUSI}, 3},
+     1.2, true, {NUOLI, LAATUJOUSI, JOUSI}},
     {5, 6,
      "Uusissa tutkimuksissa on havaittu että c-vitamiini on tärkeä ja sitähän on mehussa joten "
      "mehun hinta on nousussa",
-     1.3, true, {MEHU}, 1},
+     1.3, true, {MEHU}},
     {7, 8,
      "Erakko tuli kaupunkiin Hammer Field ja kertoi että sota on luultavasti alkamassa.\r\n"
      "Kaupunkilaiset haluavat nyt suojata itseään ostamalla keihäitä.\r\nKeihäitten hinta on "
      "noussut kovasti.",
-     1.4, true, {KEIHÄS}, 1},
+     1.4, true, {KEIHÄS}},
     {9, 10,
      "Naapurimaamme Sun Rice:n kaupunki Pegasus on ollut johtava työkalujen tuottaja.\r\n"
      "Kaupunkiin hyökkäsi eilen iso lauma susia joten työkalujen hinta on rajussa nousussa.",
-     1.5, true, {KIRVES, SAHA}, 2},
+     1.5, true, {KIRVES, SAHA}},
     {11, 11,
      "KATASTROFI!!! KILLERI-BAKTEERI KAUPUNGISSA! Todella suuri epidemia on tullut ja todella "
      "monet kuolevat joka johtaa hintojen romahdukseen. Jokainen asia maksaa nyt 2x vähemmän.",
-     1.5, false, kaikkiHintaTavarat, 13},
+     1.5, false, kaikkiHintaTavarat},
     {12, 13, "Pienehko epidemia kaupungissa. Pari kuolee ja hinnat laskevat hiukan.", 1.2, false,
-     kaikkiHintaTavarat, 13},
-    {14, 20, "Tällä kuukaudella ei tapahtunut mitään erikoista.", 0.0, false, {}, 0},
+     kaikkiHintaTavarat},
+    {14, 20, "Tällä kuukaudella ei tapahtunut mitään erikoista.", 0.0, false, {}},
 }};
 
 // Month headers of the event log for kuukausi 1..12 (index 0 is January).
