@@ -1,5 +1,8 @@
 #pragma once
-// The game's fixed tables: one row per entry with all of its columns together.
+// The game's fixed tables: one row per entry with all of its columns together. The
+// rows are laid out by hand, as many columns to a line as fit: clang-format would put
+// each column of a row on a line of its own, so the tables stand between its off and
+// on comments.
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -42,6 +45,7 @@ struct Kaupunkitieto {
   Rahabonus bonus;
 };
 
+// clang-format off
 inline constexpr std::array<Kaupunkitieto, 2> kaupunkitiedot{{
     {"Hammer Field", "Joen ja metsän välissä", "Työkaluja, aseita", "Ruokaa, vettä",
      "Olet hienoille herroille.", 200, 12000, 5, {{{15, 5}, {10, 3}, {5, 1}}}, 2, 2, 10,
@@ -51,6 +55,7 @@ inline constexpr std::array<Kaupunkitieto, 2> kaupunkitiedot{{
      "Olet korkeille herroille.", 150, 8000, 10, {{{10, 5}, {5, 3}, {3, 1}}}, 1, 1, 5,
      {0, 0, "", ""}},
 }};
+// clang-format on
 
 inline constexpr int D1 = 0, D2 = 1, D3 = 2;
 
@@ -76,6 +81,7 @@ struct Rakennuslaji {
 
 inline constexpr std::string_view eiRakennusta = "ei rakennusta.bmp";
 
+// clang-format off
 inline constexpr std::array<Rakennuslaji, 5> rakennuslajit{{
     {"Kasvimaa", &Pelitila::kasvimaa, &Pelitila::kasvimaarak, 2500, 1500, {0, 400, 400}, 5,
      "kasvimaa", {eiRakennusta, "kasvimaa valmis1.bmp", "kasvimaa valmis2.bmp"},
@@ -113,6 +119,7 @@ inline constexpr std::array<Rakennuslaji, 5> rakennuslajit{{
      "hän tarvitsee Puupajaa avukseen kun hän tekee Kirveitä.",
      "Rautaseppä alotus: 4500.", "Rautaseppä kehitys: 7000.", "Ylläpito: 400/kk."},
 }};
+// clang-format on
 
 inline constexpr int KASVIMAA = 0, PUUPAJA = 1, MAJATALO = 2, KARJAFARMI = 3, RAUTASEPPÄ = 4;
 
@@ -126,6 +133,7 @@ struct Rakennusvaihe {
   std::string_view viesti;  // empty: no message
 };
 
+// clang-format off
 inline constexpr std::array<Rakennusvaihe, 9> rakennusvaiheet{{
     {KASVIMAA, 2, 2, 0, "Kasvimaasi kehitys on valmis."},
     {KASVIMAA, 1, 1, 0, "Kasvimaasi on valmis."},
@@ -137,6 +145,7 @@ inline constexpr std::array<Rakennusvaihe, 9> rakennusvaiheet{{
     {RAUTASEPPÄ, 2, 1, 0, "Rautasepän pajasi on valmis."},
     {RAUTASEPPÄ, 1, -1, 2, ""},
 }};
+// clang-format on
 
 // ---------------------------------------------------------------- restaurants
 
@@ -149,6 +158,7 @@ struct Ravintolalaji {
   int maineaskel;
 };
 
+// clang-format off
 inline constexpr std::array<Ravintolalaji, 6> ravintolalajit{{
     {"Ei ole", 0, "", 0, 0, -2},
     {"Pubi", 2000, "1 - Pubi. Maksaa 2000 alotus, 100 ylläpito.", 100, 10, -3},
@@ -160,6 +170,7 @@ inline constexpr std::array<Ravintolalaji, 6> ravintolalajit{{
      3},
     {"Hieno hotelli", 15000, "5 - Hieno hotelli. Maksaa 15000 alotus, 600 ylläpito.", 600, 20, 4},
 }};
+// clang-format on
 
 // The kind of a value of `ravin`, or none for a value that no kind has.
 inline constexpr const Ravintolalaji* ravintolalaji(int arvo) {
@@ -193,6 +204,7 @@ struct Tavaralaji {
 inline constexpr Tarve rakennettu(int laji) { return {laji, 1}; }
 inline constexpr Tarve kehitetty(int laji) { return {laji, 2}; }
 
+// clang-format off
 inline constexpr std::array<Tavaralaji, 16> tavaralajit{{
     {2, "Vettä", &Pelitila::vesihinta, &Pelitila::vesihint, "vesi", 3, {}, {}, "", {D3, D1}},
     {3, "Mehua", &Pelitila::mehuhinta, &Pelitila::mehuhint, "mehu", 20,
@@ -241,6 +253,7 @@ inline constexpr std::array<Tavaralaji, 16> tavaralajit{{
      {rakennettu(PUUPAJA)}, {rakennettu(PUUPAJA)}, "Tarvitset puupajan saadaksesi nuolia.",
      {D1, D2}},
 }};
+// clang-format on
 
 inline constexpr int VESI = 0, MEHU = 1, MAITO = 2, LEIPÄ = 3, LAATULEIPÄ = 4, LIHA = 5,
                      LAATULIHA = 6, PERUNA = 7, VIHANNES = 8, KIRVES = 9, SAHA = 10, MIEKKA = 11,
@@ -277,6 +290,7 @@ inline constexpr Tapahtumantavarat kaikkiHintaTavarat{VESI,  MEHU,  MAITO,      
                                                      SAHA,  KEIHÄS, JOUSI, LAATUJOUSI,
                                                      NUOLI};
 
+// clang-format off
 inline constexpr std::array<Tapahtumalaji, 8> tapahtumalajit{{
     {1, 2,
      "Taikuri tuli kaupuunkiin Hammer Field. Hän näytti pari taikaa ja selitti mitkä ainekset "
@@ -308,6 +322,7 @@ inline constexpr std::array<Tapahtumalaji, 8> tapahtumalajit{{
      kaikkiHintaTavarat},
     {14, 20, "Tällä kuukaudella ei tapahtunut mitään erikoista.", 0.0, false, {}},
 }};
+// clang-format on
 
 // Month headers of the event log for kuukausi 1..12 (index 0 is January).
 inline constexpr std::array<std::string_view, 12> kuukaudennimet{
@@ -323,6 +338,7 @@ struct Mainetaso {
   std::string_view lahjanTeksti;  // after a gift, where it differs
 };
 
+// clang-format off
 inline constexpr std::array<Mainetaso, 9> mainetasot{{
     {0, 0, 0, 0, "Sinua ei tunneta.", ""},
     {1, 25, 1, 25, "Olet tervetullut.", ""},
@@ -334,5 +350,6 @@ inline constexpr std::array<Mainetaso, 9> mainetasot{{
     {-75, -51, -75, -51, "Vain AP:t käyvät luonasi.", ""},
     {-100, -76, -150, -76, "Olet kaikista vihatuin!!", ""},
 }};
+// clang-format on
 
 }  // namespace markka
