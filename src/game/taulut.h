@@ -1,6 +1,11 @@
 #pragma once
-// The game's fixed tables: one row per entry with all of its columns together.
+// The game's fixed tables: one row per entry with all of its columns together. The
+// rows are laid out by hand, as many columns to a line as fit: clang-format would put
+// each column of a row on a line of its own, so the tables stand between its off and
+// on comments.
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 #include "game/pelitila.h"
@@ -40,6 +45,7 @@ struct Kaupunkitieto {
   Rahabonus bonus;
 };
 
+// clang-format off
 inline constexpr std::array<Kaupunkitieto, 2> kaupunkitiedot{{
     {"Hammer Field", "Joen ja metsän välissä", "Työkaluja, aseita", "Ruokaa, vettä",
      "Olet hienoille herroille.", 200, 12000, 5, {{{15, 5}, {10, 3}, {5, 1}}}, 2, 2, 10,
@@ -49,6 +55,7 @@ inline constexpr std::array<Kaupunkitieto, 2> kaupunkitiedot{{
      "Olet korkeille herroille.", 150, 8000, 10, {{{10, 5}, {5, 3}, {3, 1}}}, 1, 1, 5,
      {0, 0, "", ""}},
 }};
+// clang-format on
 
 inline constexpr int D1 = 0, D2 = 1, D3 = 2;
 
@@ -74,6 +81,7 @@ struct Rakennuslaji {
 
 inline constexpr std::string_view eiRakennusta = "ei rakennusta.bmp";
 
+// clang-format off
 inline constexpr std::array<Rakennuslaji, 5> rakennuslajit{{
     {"Kasvimaa", &Pelitila::kasvimaa, &Pelitila::kasvimaarak, 2500, 1500, {0, 400, 400}, 5,
      "kasvimaa", {eiRakennusta, "kasvimaa valmis1.bmp", "kasvimaa valmis2.bmp"},
@@ -111,6 +119,7 @@ inline constexpr std::array<Rakennuslaji, 5> rakennuslajit{{
      "hän tarvitsee Puupajaa avukseen kun hän tekee Kirveitä.",
      "Rautaseppä alotus: 4500.", "Rautaseppä kehitys: 7000.", "Ylläpito: 400/kk."},
 }};
+// clang-format on
 
 inline constexpr int KASVIMAA = 0, PUUPAJA = 1, MAJATALO = 2, KARJAFARMI = 3, RAUTASEPPÄ = 4;
 
@@ -124,6 +133,7 @@ struct Rakennusvaihe {
   std::string_view viesti;  // empty: no message
 };
 
+// clang-format off
 inline constexpr std::array<Rakennusvaihe, 9> rakennusvaiheet{{
     {KASVIMAA, 2, 2, 0, "Kasvimaasi kehitys on valmis."},
     {KASVIMAA, 1, 1, 0, "Kasvimaasi on valmis."},
@@ -135,6 +145,7 @@ inline constexpr std::array<Rakennusvaihe, 9> rakennusvaiheet{{
     {RAUTASEPPÄ, 2, 1, 0, "Rautasepän pajasi on valmis."},
     {RAUTASEPPÄ, 1, -1, 2, ""},
 }};
+// clang-format on
 
 // ---------------------------------------------------------------- restaurants
 
@@ -147,6 +158,7 @@ struct Ravintolalaji {
   int maineaskel;
 };
 
+// clang-format off
 inline constexpr std::array<Ravintolalaji, 6> ravintolalajit{{
     {"Ei ole", 0, "", 0, 0, -2},
     {"Pubi", 2000, "1 - Pubi. Maksaa 2000 alotus, 100 ylläpito.", 100, 10, -3},
@@ -158,6 +170,7 @@ inline constexpr std::array<Ravintolalaji, 6> ravintolalajit{{
      3},
     {"Hieno hotelli", 15000, "5 - Hieno hotelli. Maksaa 15000 alotus, 600 ylläpito.", 600, 20, 4},
 }};
+// clang-format on
 
 // The kind of a value of `ravin`, or none for a value that no kind has.
 inline constexpr const Ravintolalaji* ravintolalaji(int arvo) {
@@ -191,6 +204,7 @@ struct Tavaralaji {
 inline constexpr Tarve rakennettu(int laji) { return {laji, 1}; }
 inline constexpr Tarve kehitetty(int laji) { return {laji, 2}; }
 
+// clang-format off
 inline constexpr std::array<Tavaralaji, 16> tavaralajit{{
     {2, "Vettä", &Pelitila::vesihinta, &Pelitila::vesihint, "vesi", 3, {}, {}, "", {D3, D1}},
     {3, "Mehua", &Pelitila::mehuhinta, &Pelitila::mehuhint, "mehu", 20,
@@ -239,6 +253,7 @@ inline constexpr std::array<Tavaralaji, 16> tavaralajit{{
      {rakennettu(PUUPAJA)}, {rakennettu(PUUPAJA)}, "Tarvitset puupajan saadaksesi nuolia.",
      {D1, D2}},
 }};
+// clang-format on
 
 inline constexpr int VESI = 0, MEHU = 1, MAITO = 2, LEIPÄ = 3, LAATULEIPÄ = 4, LIHA = 5,
                      LAATULIHA = 6, PERUNA = 7, VIHANNES = 8, KIRVES = 9, SAHA = 10, MIEKKA = 11,
@@ -246,51 +261,68 @@ inline constexpr int VESI = 0, MEHU = 1, MAITO = 2, LEIPÄ = 3, LAATULEIPÄ = 4,
 
 // ---------------------------------------------------------------- event of the month
 
+// The goods whose prices an event changes, as many as its row lists: the number is
+// counted from the list, so it cannot disagree with it.
+class Tapahtumantavarat {
+ public:
+  constexpr Tapahtumantavarat(std::initializer_list<int> tavarat) {
+    for (int tavara : tavarat) tavarat_[määrä_++] = tavara;
+  }
+  constexpr const int* begin() const { return tavarat_.data(); }
+  constexpr const int* end() const { return tavarat_.data() + määrä_; }
+  constexpr bool empty() const { return määrä_ == 0; }
+
+ private:
+  std::array<int, tavaralajit.size()> tavarat_{};
+  std::size_t määrä_ = 0;
+};
+
 struct Tapahtumalaji {
   int pienin, suurin;  // range of the roll 1..20
   std::string_view teksti;
   double kerroin;     // 0: a quiet month
   bool kerro;         // multiply, else divide
-  std::array<int, 13> tavarat;
-  int tavaroita;
+  Tapahtumantavarat tavarat;
 };
 
-inline constexpr std::array<int, 13> kaikkiHintaTavarat{VESI,  MEHU,  MAITO,      LIHA,
-                                                       LAATULIHA, PERUNA, VIHANNES, KIRVES,
-                                                       SAHA,  KEIHÄS, JOUSI, LAATUJOUSI,
-                                                       NUOLI};
+inline constexpr Tapahtumantavarat kaikkiHintaTavarat{VESI,  MEHU,  MAITO,      LIHA,
+                                                     LAATULIHA, PERUNA, VIHANNES, KIRVES,
+                                                     SAHA,  KEIHÄS, JOUSI, LAATUJOUSI,
+                                                     NUOLI};
 
+// clang-format off
 inline constexpr std::array<Tapahtumalaji, 8> tapahtumalajit{{
     {1, 2,
      "Taikuri tuli kaupuunkiin Hammer Field. Hän näytti pari taikaa ja selitti mitkä ainekset "
      "niihin tarvitaan ja siksi kyseisten ainesten hinta on noussut.\r\n\r\nKyseiset ainekset "
      "ovat:\r\n\r\nVesi\r\nMaito\r\nPeruna\r\nVihannes",
-     1.2, true, {VESI, MAITO, PERUNA, VIHANNES}, 4},
+     1.2, true, {VESI, MAITO, PERUNA, VIHANNES}},
     {3, 4,
      "Jousiammunnat järjestetään North Back Woodsissa kunkun kunniaksi.\r\nKaupunkilaiset ovat "
      "innoissaan ja tahtovat itsekkin jouset joka johtaa jousten hintojen nousuun.",
-     1.2, true, {NUOLI, LAATUJOUSI, JOUSI}, 3},
+     1.2, true, {NUOLI, LAATUJOUSI, JOUSI}},
     {5, 6,
      "Uusissa tutkimuksissa on havaittu että c-vitamiini on tärkeä ja sitähän on mehussa joten "
      "mehun hinta on nousussa",
-     1.3, true, {MEHU}, 1},
+     1.3, true, {MEHU}},
     {7, 8,
      "Erakko tuli kaupunkiin Hammer Field ja kertoi että sota on luultavasti alkamassa.\r\n"
      "Kaupunkilaiset haluavat nyt suojata itseään ostamalla keihäitä.\r\nKeihäitten hinta on "
      "noussut kovasti.",
-     1.4, true, {KEIHÄS}, 1},
+     1.4, true, {KEIHÄS}},
     {9, 10,
      "Naapurimaamme Sun Rice:n kaupunki Pegasus on ollut johtava työkalujen tuottaja.\r\n"
      "Kaupunkiin hyökkäsi eilen iso lauma susia joten työkalujen hinta on rajussa nousussa.",
-     1.5, true, {KIRVES, SAHA}, 2},
+     1.5, true, {KIRVES, SAHA}},
     {11, 11,
      "KATASTROFI!!! KILLERI-BAKTEERI KAUPUNGISSA! Todella suuri epidemia on tullut ja todella "
      "monet kuolevat joka johtaa hintojen romahdukseen. Jokainen asia maksaa nyt 2x vähemmän.",
-     1.5, false, kaikkiHintaTavarat, 13},
+     1.5, false, kaikkiHintaTavarat},
     {12, 13, "Pienehko epidemia kaupungissa. Pari kuolee ja hinnat laskevat hiukan.", 1.2, false,
-     kaikkiHintaTavarat, 13},
-    {14, 20, "Tällä kuukaudella ei tapahtunut mitään erikoista.", 0.0, false, {}, 0},
+     kaikkiHintaTavarat},
+    {14, 20, "Tällä kuukaudella ei tapahtunut mitään erikoista.", 0.0, false, {}},
 }};
+// clang-format on
 
 // Month headers of the event log for kuukausi 1..12 (index 0 is January).
 inline constexpr std::array<std::string_view, 12> kuukaudennimet{
@@ -306,6 +338,7 @@ struct Mainetaso {
   std::string_view lahjanTeksti;  // after a gift, where it differs
 };
 
+// clang-format off
 inline constexpr std::array<Mainetaso, 9> mainetasot{{
     {0, 0, 0, 0, "Sinua ei tunneta.", ""},
     {1, 25, 1, 25, "Olet tervetullut.", ""},
@@ -317,5 +350,6 @@ inline constexpr std::array<Mainetaso, 9> mainetasot{{
     {-75, -51, -75, -51, "Vain AP:t käyvät luonasi.", ""},
     {-100, -76, -150, -76, "Olet kaikista vihatuin!!", ""},
 }};
+// clang-format on
 
 }  // namespace markka

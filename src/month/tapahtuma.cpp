@@ -20,12 +20,11 @@ void Peli::kuukaudentapahtuma() {
   std::string teksti(laji.teksti);
 
   ilmoitus(teksti, "Kuukauden tapahtuma");
-  for (int i = 0; i < laji.tavaroita; ++i) {
-    int tavara = laji.tavarat[static_cast<std::size_t>(i)];
+  for (int tavara : laji.tavarat) {
     double hinta = t.*tavaralajit[static_cast<std::size_t>(tavara)].hinta;
     asetaHinta(tavara, laji.kerro ? hinta * laji.kerroin : hinta / laji.kerroin);
   }
-  if (laji.tavaroita > 0) tavarattukkuun();
+  if (!laji.tavarat.empty()) tavarattukkuun();
 
   int kuukausi = t.kuukausi;
   std::string otsikko = kuukausi >= 1 && kuukausi <= static_cast<int>(kuukaudennimet.size())

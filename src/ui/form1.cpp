@@ -37,16 +37,15 @@ constexpr std::array<Caption, 4> topLabels{{
 struct Menu {
   const char* title;
   void (Peli::*handler)(int);
-  std::array<const char*, 5> items;  // item k is index k + 1; nullptr is a separator
-  int count;
+  // Item k is index k + 1; "" is a separator, and a shorter menu ends at the first nullptr.
+  std::array<const char*, 5> items;
 };
 
 constexpr std::array<Menu, 2> menus{{
-    {"Tiedosto", &Peli::tielClick, {"Alkuvalikko", "Siirrä rahaa", nullptr, "Lopeta"}, 4},
+    {"Tiedosto", &Peli::tielClick, {"Alkuvalikko", "Siirrä rahaa", "", "Lopeta"}},
     {"Apua",
      &Peli::aputClick,
-     {"Apu tiedosto", "Kuukausi", "Tunnettu kaupungeissa", nullptr, "Tietoa ohjelmasta"},
-     5},
+     {"Apu tiedosto", "Kuukausi", "Tunnettu kaupungeissa", "", "Tietoa ohjelmasta"}},
 }};
 
 // The selected city's lines on the tab "Kaupungit", top to bottom.
@@ -183,15 +182,16 @@ QPushButton* Form1::button(QWidget* parent, const QString& name, QRect place, co
 void Form1::buildMenus() {
   for (const auto& m : menus) {
     QMenu* menu = menuBar()->addMenu(utf8(m.title));
-    for (int k = 0; k < m.count; ++k) {
-      const char* item = m.items[static_cast<std::size_t>(k)];
-      if (!item) {
+    for (std::size_t k = 0; k < m.items.size() && m.items[k]; ++k) {
+      const char* item = m.items[k];
+      if (!*item) {
         menu->addSeparator();
         continue;
       }
       auto handler = m.handler;
-      connect(menu->addAction(utf8(item)), &QAction::triggered, this, [this, handler, k] {
-        platform_.run([handler, k](Peli& p) { (p.*handler)(k + 1); });
+      const int index = static_cast<int>(k) + 1;
+      connect(menu->addAction(utf8(item)), &QAction::triggered, this, [this, handler, index] {
+        platform_.run([handler, index](Peli& p) { (p.*handler)(index); });
       });
     }
   }
