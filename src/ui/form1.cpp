@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QWindow>
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -132,6 +133,7 @@ Form1::Form1(QtPlatform& platform) : platform_(platform) {
   tapah_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   tapah_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   tapah_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  tapah_->setFocusPolicy(Qt::ClickFocus);  // Tab passes the log: the player cannot change it
 
   sstab1_ = new TabControl(client, QStringLiteral("SSTab1"), {0, 80, 401, 401},
                            {QStringLiteral("Kaupungit"), QStringLiteral("Maamme"),
@@ -149,7 +151,12 @@ Form1::Form1(QtPlatform& platform) : platform_(platform) {
   for (int i = 0; i < 5; ++i) buildShop(sstab2_->page(i), i);
   for (int i = 0; i < 5; ++i) buildBuilding(sstab2_->page(5 + i), i);
 
-  move(0, 0);
+  // The corner at the screen's corner is the frame's, so that under a window manager
+  // the caption and its buttons stay on the screen; without a frame it is the window's.
+  // The size is settled first: a later resize would make Qt place the client instead.
+  layout()->activate();
+  create();
+  windowHandle()->setFramePosition({0, 0});
 }
 
 QPushButton* Form1::button(QWidget* parent, const QString& name, QRect place, const QFont& f,
