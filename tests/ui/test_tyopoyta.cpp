@@ -238,7 +238,9 @@ class Tyopoyta : public QObject {
     sovellus.start();
     sovellus.platform.run([](Peli& p) { p.form2Label2Click(); });
     Form1* pää = sovellus.platform.form1();
-    QTRY_VERIFY(kehyksessä(pää) && pää->isActiveWindow());
+    // Qt knows where the window manager put the window, so a point maps to the screen.
+    QTRY_VERIFY(kehyksessä(pää) && pää->isActiveWindow() &&
+                pää->geometry().topLeft() == paikka(tunnus(pää)));
     sovellus.platform.run([](Peli& p) { p.t().kauppapaikat[0].kaukaunim = "Hammer Field"; });
     pää->sstab1()->setCurrent(2);
     auto* lista = osa<QListWidget>(pää, "List1");
