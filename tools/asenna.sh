@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang clang-format libclang-rt-14-dev
-  qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev
   libgtest-dev googletest libbenchmark-dev
+  xvfb openbox xdotool x11-utils
   fonts-terminus fonts-urw-base35 fonts-comic-neue fonts-liberation fonts-dejavu-core
   fonts-terminus-otb
 )

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <limits>
 
 namespace markka::ui {
 
@@ -30,7 +32,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect place, const QFont
 
 QPushButton* makeButton(QWidget* parent, const QString& name, QRect place, const QFont& font,
                         const QString& caption, std::function<void()> click) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = new PushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
   button->setFont(font);
@@ -45,6 +47,14 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, QRect place, const QS
   frame->setGeometry(place);
   return frame;
 }
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+    return QPushButton::keyPressEvent(event);
+  if (!event->isAutoRepeat()) click();  // a held key presses once, as Space does
+}
+
+void takeWholeText(QLineEdit* edit) { edit->setMaxLength(std::numeric_limits<int>::max()); }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
   QPalette palette = widget->palette();
@@ -84,6 +94,20 @@ void HotSpot::keyPressEvent(QKeyEvent* event) {
     default:
       QLabel::keyPressEvent(event);
   }
+}
+
+// Black dots on a white line read on every colour of the pictures. The frame is
+// drawn inside the part of the spot that the window shows.
+void HotSpot::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  const QRect shown = rect().intersected(parentWidget()->rect().translated(-pos()));
+  QPainter painter(this);
+  const QRectF frame = QRectF(shown).adjusted(1, 1, -1, -1);
+  painter.setPen(QPen(Qt::white, 2));
+  painter.drawRect(frame);
+  painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
+  painter.drawRect(frame);
 }
 
 }  // namespace markka::ui

@@ -4,6 +4,7 @@
 // and assistive technology find it by name and caption.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QRect>
@@ -34,6 +35,7 @@ void setTextIfChanged(QLabel* label, const QString& text);
 
 // A transparent rectangle over a caption drawn in a window's picture; a click
 // (press and release inside it) or Space/Enter while it has the focus runs the action.
+// While it has the focus it shows a dotted frame, so a keyboard player sees the choice.
 class HotSpot : public QLabel {
  public:
   HotSpot(QWidget* parent, const QString& name, QRect place, const QString& accessibleName,
@@ -43,11 +45,26 @@ class HotSpot : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::function<void()> click_;
   bool pressed_ = false;
 };
+
+// A push button that Return and Enter press while it has the focus, as Space does,
+// wherever it stands (a button outside a dialog takes no Return of its own).
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Lets a line edit take a pasted or typed text whole: Qt's default limit of
+// 32,767 characters would cut a long number into another number.
+void takeWholeText(QLineEdit* edit);
 
 // An option button that a click anywhere in its box selects, as the player expects
 // from its whole width, not only on its circle and caption.

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
+#include <QWindow>
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -153,6 +154,7 @@ Form1::Form1(QtPlatform& platform) : platform_(platform) {
   tapah_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The text runs from frame to scroll bar, so that a line holds 27 characters.
   tapah_->document()->setDocumentMargin(0);
+  tapah_->setFocusPolicy(Qt::ClickFocus);  // Tab passes the log: the player cannot change it
 
   sstab1_ = new TabControl(client, QStringLiteral("SSTab1"), {0, 80, 401, 401},
                            {QStringLiteral("Kaupungit"), QStringLiteral("Maamme"),
@@ -170,7 +172,12 @@ Form1::Form1(QtPlatform& platform) : platform_(platform) {
   for (int i = 0; i < 5; ++i) buildShop(sstab2_->page(i), i);
   for (int i = 0; i < 5; ++i) buildBuilding(sstab2_->page(5 + i), i);
 
-  move(0, 0);
+  // The corner at the screen's corner is the frame's, so that under a window manager
+  // the caption and its buttons stay on the screen; without a frame it is the window's.
+  // The size is settled first: a later resize would make Qt place the client instead.
+  layout()->activate();
+  create();
+  windowHandle()->setFramePosition({0, 0});
 }
 
 QPushButton* Form1::button(QWidget* parent, const QString& name, QRect place, const QFont& f,

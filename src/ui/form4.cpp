@@ -1,6 +1,12 @@
 #include "ui/form4.h"
 
+#include <xcb/xcb.h>
+
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -15,7 +21,40 @@ QLineEdit* makeField(QWidget* frame, const QString& name) {
   field->setGeometry(8, 16, 97, 19);
   field->setAlignment(Qt::AlignRight);
   field->setTextMargins(0, 0, 0, 0);
+  takeWholeText(field);
   return field;
+}
+
+// What Qt cannot tell an X window manager about the dialog. Its title is empty, but
+// Qt would name it after the program ("markkahuuma"). Its caption holds only a close
+// box, but managers such as openbox give a utility window minimise and maximise
+// buttons whatever its hints say; a toolbar's caption has the close box alone, and a
+// manager that knows no toolbar takes the next type, utility, as Qt has it.
+void describeToX11(QWidget* window) {
+  // Other platforms show the window as Qt has it (offscreen may hold an X
+  // connection of its own, without the window on it).
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
+  auto atom = [connection](const char* name) {
+    auto cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+  };
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_NAME"),
+                      atom("UTF8_STRING"), 8, 0, nullptr);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                      0, nullptr);
+  const std::array<xcb_atom_t, 2> types{atom("_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                        atom("_NET_WM_WINDOW_TYPE_UTILITY")};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_WINDOW_TYPE"),
+                      XCB_ATOM_ATOM, 32, types.size(), types.data());
+  xcb_flush(connection);
 }
 
 }  // namespace
@@ -62,10 +101,12 @@ Form4::Form4(QtPlatform& platform, QWidget* owner)
       makeFrame(this, QStringLiteral("Frame3"), {136, 192, 113, 41}, QStringLiteral("Lasku:")),
       QStringLiteral("lasku"));
   lasku_->setReadOnly(true);
+  lasku_->setFocusPolicy(Qt::ClickFocus);  // Tab passes the bill: the player cannot change it
 
-  makeButton(this, QStringLiteral("Command1"), {8, 240, 241, 41}, defaultFont(),
-             QStringLiteral("OK"),
-             [this] { platform_.run([](Peli& p) { p.form4Command1Click(); }); });
+  auto* ok = makeButton(this, QStringLiteral("Command1"), {8, 240, 241, 41}, defaultFont(),
+                        QStringLiteral("OK"),
+                        [this] { platform_.run([](Peli& p) { p.form4Command1Click(); }); });
+  connect(määrä_, &QLineEdit::returnPressed, ok, &QPushButton::click);
 }
 
 void Form4::refresh(const Ostoikkuna& fields) {
@@ -79,6 +120,14 @@ void Form4::refresh(const Ostoikkuna& fields) {
     if (static_cast<int>(j) == fields.kauppat && !kauppat_[j]->isChecked())
       kauppat_[j]->setChecked(true);
   }
+}
+
+// Each time the dialog appears the player can type the quantity at once.
+void Form4::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  describeToX11(this);  // before the window manager takes the window
+  määrä_->setFocus();
+  määrä_->selectAll();
 }
 
 void Form4::closeEvent(QCloseEvent* event) {

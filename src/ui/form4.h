@@ -21,6 +21,7 @@ class Form4 : public QWidget {
   void refresh(const Ostoikkuna& fields);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

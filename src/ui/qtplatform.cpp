@@ -23,6 +23,8 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::attach(Peli& peli) {
   peli_ = &peli;
+  // Every window of the game carries its icon, the message and input boxes too.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kuvat/ikoni.bmp")));
   form2_ = std::make_unique<Form2>(*this);
   qApp->installEventFilter(this);
 }
@@ -85,6 +87,7 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
   box.setTextValue(QString::fromStdString(defaultText));
   box.setOkButtonText(QStringLiteral("OK"));
   box.setCancelButtonText(QStringLiteral("Peruuta"));
+  if (auto* field = box.findChild<QLineEdit*>()) takeWholeText(field);
   if (box.exec() != QDialog::Accepted) return {};
   return box.textValue().toStdString();
 }
@@ -119,7 +122,11 @@ Form3& QtPlatform::ensureForm3() {
 }
 
 Form4& QtPlatform::ensureForm4() {
-  if (!form4_) form4_ = new Form4(*this, &ensureForm1());
+  if (!form4_) {
+    form4_ = new Form4(*this, &ensureForm1());
+    // It appears with the game's fields, the quantity standing selected for typing.
+    if (peli_ && peli_->form4) form4_->refresh(*peli_->form4);
+  }
   return *form4_;
 }
 
@@ -154,12 +161,14 @@ void QtPlatform::show(Window window) {
       break;
   }
   if (!w) return;
-  if (w->isVisible()) {  // already shown: bring it to the front
+  if (w->isVisible())  // already shown: bring it to the front
     w->raise();
-    w->activateWindow();
-  } else {
+  else
     w->show();
-  }
+  // The keys go to the window the game shows: a window manager may give no focus of
+  // its own to a tool window (openbox does not), and the title, options and purchase
+  // windows are ones.
+  w->activateWindow();
 }
 
 void QtPlatform::hide(Window window) {

@@ -1,5 +1,7 @@
 #include "ui/tabcontrol.h"
 
+#include "ui/controls.h"
+
 namespace markka::ui {
 
 TabControl::TabControl(QWidget* parent, const QString& name, QRect place,
@@ -32,7 +34,7 @@ TabControl::TabControl(QWidget* parent, const QString& name, QRect place,
   for (int i = 0; i < count; ++i) {
     const int row = i / perRow, column = i % perRow;
     const int left = width() * column / perRow, right = width() * (column + 1) / perRow;
-    auto* tab = new QPushButton(captions[i], this);
+    auto* tab = new PushButton(captions[i], this);
     tab->setObjectName(name + QLatin1String(" tab ") + captions[i]);
     tab->setProperty("tab", true);
     tab->setCheckable(true);

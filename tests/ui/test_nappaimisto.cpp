@@ -1,0 +1,306 @@
+// The keyboard and the text boxes as a desktop player meets them: where the focus
+// goes, what Tab reaches, which keys press what, and pastes that must stay whole.
+#include <QClipboard>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include "pelaaja.h"
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form4.h"
+
+using namespace markka;
+using namespace markka::ui;
+
+namespace {
+
+// "000…012": 32,768 characters that mean 12, one more than a line edit keeps by default.
+const QString pitkä12 = QString(32766, '0') + "12";
+
+Form1* aloitaPeli(Application& sovellus) {
+  sovellus.start();
+  klikkaa(sovellus.platform.form2(), {200, 300});
+  tyhjennäJono();
+  return sovellus.platform.form1();
+}
+
+// A shop in Hammer Field, and water selected on the tab "Tavarat".
+Form1* valitseVesi(Application& sovellus) {
+  Form1* pää = sovellus.platform.form1();
+  sovellus.platform.run([](Peli& p) { p.t().kauppapaikat[0].kaukaunim = "Hammer Field"; });
+  pää->sstab1()->setCurrent(2);
+  auto* lista = osa<QListWidget>(pää, "List1");
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(2)).center());
+  return pää;
+}
+
+Form1* vesiValittuna(Application& sovellus) {
+  aloitaPeli(sovellus);
+  return valitseVesi(sovellus);
+}
+
+// Presses "Ostetaan" and answers Yes; returns the dialog that appeared.
+Form4* avaaOsto(Application& sovellus) {
+  Laatikkopelaaja pelaaja;
+  pelaaja.paina("Kyllä");
+  Form1* pää = sovellus.platform.form1();
+  klikkaa(pää, osa(pää, "Command6")->mapTo(pää, QPoint(20, 20)));
+  tyhjennäJono();
+  return pelaaja.kaikkiVastattu() ? sovellus.platform.form4() : nullptr;
+}
+
+void liitä(QWidget* kenttä, const QString& teksti) {
+  QGuiApplication::clipboard()->setText(teksti);
+  QTest::keyClick(kenttä, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The controls that Tab reaches in a window, in order, from its focus widget on.
+QStringList tabinPysäkit(QWidget* ikkuna) {
+  QStringList pysäkit;
+  QWidget* alku = QApplication::focusWidget();
+  if (!alku || alku->window() != ikkuna) return {"no focus in " + ikkuna->objectName()};
+  for (QWidget* w = alku;;) {
+    pysäkit << w->objectName();
+    QTest::keyClick(w, Qt::Key_Tab);
+    w = QApplication::focusWidget();
+    if (!w || w == alku || pysäkit.size() > 200) break;
+  }
+  return pysäkit;
+}
+
+}  // namespace
+
+class Nappaimisto : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(installFinnish()); }
+
+  // A paste of a long number stays the number it is: the gift of "000…012" gives 12.
+  // A text too long to be a number is no number, and gives nothing.
+  void inputBoxTakesAPasteWhole_data() {
+    QTest::addColumn<QString>("liite");
+    QTest::addColumn<QString>("rahaa");
+    QTest::newRow("12 in 32,768 characters") << pitkä12 << "14988";
+    QTest::newRow("too long to be a number") << QString(40000, '9') << "15000";
+  }
+
+  void inputBoxTakesAPasteWhole() {
+    QFETCH(QString, liite);
+    QFETCH(QString, rahaa);
+    Application sovellus;
+    Form1* pää = aloitaPeli(sovellus);
+    sovellus.platform.run([](Peli& p) { p.command1Click(); });  // Hammer Field
+    Laatikkopelaaja pelaaja;
+    QString kentässä;
+    pelaaja.nähdessä = [&](QWidget* laatikko) {
+      auto* kenttä = laatikko->findChild<QLineEdit*>();
+      kenttä->selectAll();
+      liitä(kenttä, liite);
+      kentässä = kenttä->text();
+    };
+    pelaaja.paina("OK");
+    klikkaa(pää, osa(pää, "Command4")->mapTo(pää, QPoint(20, 20)));
+    QVERIFY(pelaaja.kaikkiVastattu());
+    QCOMPARE(pelaaja.nähdyt[0].otsikko, QString("Rahaa kaupungille!"));
+    QCOMPARE(kentässä.size(), liite.size());
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), rahaa);
+  }
+
+  void quantityTakesAPasteWhole() {
+    Application sovellus;
+    Form1* pää = vesiValittuna(sovellus);
+    Form4* osto = avaaOsto(sovellus);
+    QVERIFY(osto);
+    auto* määrä = osa<QLineEdit>(osto, "määrä");
+    määrä->selectAll();
+    liitä(määrä, pitkä12);
+    QCOMPARE(määrä->text().size(), pitkä12.size());
+    QCOMPARE(osa<QLineEdit>(osto, "lasku")->text(), QString("36"));
+    klikkaa(osto, osa(osto, "Command1")->geometry().center());
+    tyhjennäJono();
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("14964"));
+    QCOMPARE(osa<QLabel>(pää, "kautavmäär1(0)")->text(), QString("12"));
+  }
+
+  // The dialog appears with the quantity in focus and selected, so that the player
+  // types over it; Return or Enter there is the OK. The next purchase starts the same.
+  void quantityHasTheFocusAndReturnBuys_data() {
+    QTest::addColumn<int>("näppäin");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+  }
+
+  void quantityHasTheFocusAndReturnBuys() {
+    QFETCH(int, näppäin);
+    Application sovellus;
+    Form1* pää = vesiValittuna(sovellus);
+    Form4* osto = avaaOsto(sovellus);
+    QVERIFY(osto && osto->isVisible());
+    auto* määrä = osa<QLineEdit>(osto, "määrä");
+    QCOMPARE(QApplication::focusWidget(), määrä);
+    QCOMPARE(määrä->selectedText(), QString("10"));
+    QTest::keyClicks(määrä, "25");
+    QCOMPARE(osa<QLineEdit>(osto, "lasku")->text(), QString("75"));
+    QTest::keyClick(määrä, Qt::Key(näppäin));
+    tyhjennäJono();
+    QVERIFY(!osto->isVisible());
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("14925"));
+    QCOMPARE(osa<QLabel>(pää, "kautavmäär1(0)")->text(), QString("25"));
+
+    // The player had moved on to OK; the next showing still starts in the quantity.
+    osa(osto, "Command1")->setFocus();
+    QCOMPARE(avaaOsto(sovellus), osto);
+    QCOMPARE(QApplication::focusWidget(), määrä);
+    QCOMPARE(määrä->selectedText(), QString("25"));
+  }
+
+  // Return and Enter press a focused button as Space does: "Ostetaan" with no good
+  // selected, a tab of the main window, and the dialog's OK.
+  void returnPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("näppäin");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+
+  void returnPressesTheFocusedButton() {
+    QFETCH(int, näppäin);
+    const auto paina = [näppäin](QWidget* nappi) {
+      nappi->setFocus();
+      QTest::keyClick(nappi, Qt::Key(näppäin));
+      tyhjennäJono();
+    };
+    Application sovellus;
+    Form1* pää = aloitaPeli(sovellus);
+    pää->sstab1()->setCurrent(2);
+    {
+      Laatikkopelaaja pelaaja;
+      pelaaja.paina("OK");
+      paina(osa(pää, "Command6"));
+      QVERIFY(pelaaja.kaikkiVastattu());
+      QCOMPARE(pelaaja.nähdyt.size(), 1u);
+      QCOMPARE(pelaaja.nähdyt[0].teksti, QString("Valitse tavara."));
+    }
+
+    paina(pää->sstab1()->tab(1));
+    QCOMPARE(pää->sstab1()->current(), 1);
+
+    valitseVesi(sovellus);
+    Form4* osto = avaaOsto(sovellus);
+    QVERIFY(osto);
+    paina(osa(osto, "Command1"));
+    QVERIFY(!osto->isVisible());
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("14970"));
+  }
+
+  // Tab stops only at what the player can change: never at the log, the bill or a label.
+  void tabReachesOnlyWhatThePlayerCanChange() {
+    Application sovellus;
+    Form1* pää = vesiValittuna(sovellus);
+    pää->sstab1()->setCurrent(0);
+    osa(pää, "Command8")->setFocus();
+    const QStringList pääikkunassa = tabinPysäkit(pää);
+    // A row of tabs is one stop, at its current tab, as the option buttons of a group.
+    QVERIFY2(pääikkunassa.contains("Command8") && pääikkunassa.contains("Command5") &&
+                 pääikkunassa.contains("SSTab1 tab Kaupungit"),
+             qPrintable(pääikkunassa.join(", ")));
+    for (const QString& nimi : pääikkunassa) {
+      QWidget* w = osa(pää, nimi);
+      const auto* kenttä = qobject_cast<QLineEdit*>(w);
+      QVERIFY2((qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
+                (kenttä && !kenttä->isReadOnly())) &&
+                   w->isEnabled(),
+               qPrintable(nimi));
+    }
+    QVERIFY(!pääikkunassa.contains("tapah"));
+
+    pää->sstab1()->setCurrent(2);
+    Form4* osto = avaaOsto(sovellus);
+    QVERIFY(osto);
+    QCOMPARE(tabinPysäkit(osto), QStringList({"määrä", "Command1", "kauppat(0)"}));
+  }
+
+  // The hot spots of the title and options screens are reached by Tab, each showing
+  // a frame while it has the focus, drawn inside the part of it that the window shows.
+  void hotSpotShowsThatItHasTheFocus_data() {
+    QTest::addColumn<bool>("asetuksissa");
+    QTest::addColumn<QString>("kohta");
+    QTest::newRow("start") << false << "Label2";
+    QTest::newRow("options") << false << "Label3";
+    QTest::newRow("quit") << false << "Label4";
+    QTest::newRow("starting money") << true << "Label1";
+    QTest::newRow("back") << true << "Label2";
+  }
+
+  void hotSpotShowsThatItHasTheFocus() {
+    QFETCH(bool, asetuksissa);
+    QFETCH(QString, kohta);
+    Application sovellus;
+    sovellus.start();
+    if (asetuksissa) sovellus.platform.run([](Peli& p) { p.form2Label3Click(); });
+    QWidget* ikkuna =
+        asetuksissa ? static_cast<QWidget*>(sovellus.platform.form3()) : sovellus.platform.form2();
+    QWidget* pysäkki = osa(ikkuna, kohta);
+    QVERIFY(pysäkki->focusPolicy() & Qt::TabFocus);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == ikkuna);
+    QVERIFY2(tabinPysäkit(ikkuna).contains(kohta), qPrintable(tabinPysäkit(ikkuna).join(", ")));
+
+    QApplication::focusWidget()->clearFocus();
+    const QImage ilman = ikkuna->grab().toImage();
+    pysäkki->setFocus(Qt::TabFocusReason);
+    QVERIFY(pysäkki->hasFocus());
+    const QImage kanssa = ikkuna->grab().toImage();
+    const QRect alue = pysäkki->geometry().intersected(ikkuna->rect());
+    int reunalla = 0, muuttui = 0;
+    for (int y = 0; y < kanssa.height(); ++y)
+      for (int x = 0; x < kanssa.width(); ++x) {
+        const bool eri = kanssa.pixel(x, y) != ilman.pixel(x, y);
+        const QPoint p(x, y);
+        if (!alue.contains(p)) {
+          QVERIFY2(!eri, qPrintable(QString("changed outside the spot at %1,%2").arg(x).arg(y)));
+          continue;
+        }
+        const bool reuna = !alue.adjusted(3, 3, -3, -3).contains(p);
+        reunalla += reuna;
+        muuttui += reuna && eri;
+      }
+    // The frame runs round all four sides: most of the edge band has changed.
+    QVERIFY2(muuttui * 3 > reunalla, qPrintable(QString("%1 of %2").arg(muuttui).arg(reunalla)));
+    for (QPoint kulma : {alue.topLeft(), alue.topRight(), alue.bottomLeft(), alue.bottomRight()}) {
+      bool lähellä = false;
+      for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+          const QPoint p = kulma + QPoint(dx, dy);
+          lähellä = lähellä || (alue.contains(p) && kanssa.pixel(p) != ilman.pixel(p));
+        }
+      QVERIFY2(lähellä,
+               qPrintable(QString("no frame at corner %1,%2").arg(kulma.x()).arg(kulma.y())));
+    }
+  }
+
+  // The message and input boxes carry the game's icon, as its windows do.
+  void boxesCarryTheGameIcon() {
+    Application sovellus;
+    sovellus.start();
+    const QImage ikoni = QIcon(":/kuvat/ikoni.bmp").pixmap(50, 50).toImage();
+    QVERIFY(!ikoni.isNull());
+    Laatikkopelaaja pelaaja;
+    QList<QImage> kuvakkeet;
+    pelaaja.nähdessä = [&](QWidget* laatikko) {
+      kuvakkeet << laatikko->windowIcon().pixmap(50, 50).toImage();
+    };
+    pelaaja.paina("OK");
+    pelaaja.peruuta();
+    sovellus.platform.messageBox("Teksti", "Otsikko", Buttons::Ok, Icon::None);
+    sovellus.platform.inputBox("Kehote", "Otsikko", "");
+    QCOMPARE(kuvakkeet.size(), 2);
+    for (const QImage& kuvake : kuvakkeet) QCOMPARE(kuvake, ikoni);
+  }
+};
+
+QTEST_MAIN(Nappaimisto)
+#include "test_nappaimisto.moc"
