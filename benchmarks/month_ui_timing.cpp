@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/random.h"
+#include "game/sisus.h"
 #include "ui/application.h"
 #include "ui/qtplatform.h"
 
@@ -30,7 +31,7 @@ class AnsweringPlatform : public Platform {
   // The only input box of a month is the full wallet's: move the excess to the account.
   std::string inputBox(const std::string&, const std::string&, const std::string&) override {
     qt_.refresh();
-    return std::to_string(32767 - peli->t().rahatili);
+    return std::to_string(32767 - peli->tila()->rahatili);
   }
   Peli* peli = nullptr;
   bool loadPicture(int index, const std::string& path) override {
@@ -48,7 +49,7 @@ class AnsweringPlatform : public Platform {
 
 // Five stocked shops and every building, with money enough for any month.
 void stockUp(Peli& peli) {
-  auto& t = peli.t();
+  auto& t = *sisään(peli).tila;
   t.rahaa = "10000";
   (void)t.rahatili.aseta(0);
   for (std::size_t i = 0; i < t.kauppapaikat.size(); ++i) {
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
   qt.run([](Peli& p) { p.form2Label2Click(); });
   QCoreApplication::processEvents();
   for (std::size_t laji = 0; laji < rakennuslajit.size(); ++laji)
-    peli.asetaTaso(static_cast<int>(laji), 1);
+    (void)sisään(peli).asetaTaso(static_cast<int>(laji), 1);
 
   std::vector<double> first;
   for (int i = 0; i < sample; ++i) first.push_back(turnMicroseconds(qt, peli));
@@ -111,6 +112,6 @@ int main(int argc, char** argv) {
   std::printf("  months 1..%d:          %8.0f us\n", sample, median(first));
   std::printf("  months %d..%d:  %8.0f us\n", months + 1, months + sample, median(later));
   std::printf("resident memory after %d months: %.1f MiB\n", months, rss / 1024.0);
-  std::printf("log entries: %zu\n", peli.t().tapah.merkinnät().size());
+  std::printf("log entries: %zu\n", peli.tila()->tapah.merkinnät().size());
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/peli.h"
+#include "game/sisus.h"
 
 namespace markka::testi {
 
@@ -111,13 +112,14 @@ class PeliTesti : public ::testing::Test {
   FakePlatform alusta;
   ScriptedRandom arpa;
   Peli peli{alusta, arpa};
+  Sisus& sisus = sisään(peli);
 
   void aloita() {
     peli.form2Label2Click();
     alusta.ajaJono();
     alusta.otaLaatikot();
   }
-  Pelitila& t() { return peli.t(); }
+  Pelitila& tila() { return *sisus.tila; }
   std::string laatikkoteksti(std::size_t i = 0) const {
     return i < alusta.laatikot.size() ? alusta.laatikot[i].teksti : "<no box>";
   }

@@ -21,7 +21,7 @@ class Kaupat : public PeliTesti {
  protected:
   void SetUp() override { aloita(); }
   void aseta(const std::array<std::string, 5>& nimet) {
-    for (std::size_t i = 0; i < nimet.size(); ++i) t().kauppapaikat[i].kaukaunim = nimet[i];
+    for (std::size_t i = 0; i < nimet.size(); ++i) tila().kauppapaikat[i].kaukaunim = nimet[i];
   }
 };
 
@@ -58,8 +58,8 @@ TEST_F(Kaupat, FoundingTakesTheFirstFreeSlotAfterTheQuestionAndTheMoneyTest) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nimi);
     aseta(c.ennen);
-    t().rahaa = c.rahaa;
-    t().kaupat = "2";
+    tila().rahaa = c.rahaa;
+    tila().kaupat = "2";
     c.kaupunki == 0 ? peli.command1Click() : peli.command2Click();
     alusta.vastaukset = {c.vastaus};
     peli.command3Click();
@@ -77,23 +77,23 @@ TEST_F(Kaupat, FoundingTakesTheFirstFreeSlotAfterTheQuestionAndTheMoneyTest) {
       EXPECT_EQ(laatikot[i + 1].otsikko, c.ilmoitukset[i].second);
       EXPECT_EQ(laatikot[i + 1].napit, Buttons::Ok);
     }
-    EXPECT_EQ(kaupungit(t()), c.jälkeen);
-    EXPECT_EQ(t().rahaa, c.rahaaJälkeen);
-    EXPECT_EQ(t().kaupat, c.kaupatJälkeen);
+    EXPECT_EQ(kaupungit(tila()), c.jälkeen);
+    EXPECT_EQ(tila().rahaa, c.rahaaJälkeen);
+    EXPECT_EQ(tila().kaupat, c.kaupatJälkeen);
   }
 }
 
 TEST_F(Kaupat, ClosingFreesTheSlotEmptiesItsGoodsAndPays1500) {
   aseta({HF, NBW, vapaa, HF, vapaa});
-  t().kauppapaikat[3].tavarat[0] = {"Vettä", "12,5"};
-  t().kauppapaikat[3].tavarat[4] = {"Miekkoja", "3"};
-  t().kaupat = "3";
+  tila().kauppapaikat[3].tavarat[0] = {"Vettä", "12,5"};
+  tila().kauppapaikat[3].tavarat[4] = {"Miekkoja", "3"};
+  tila().kaupat = "3";
 
   alusta.vastaukset = {Answer::No};
   peli.lopkauClick(3);
-  EXPECT_EQ(kaupungit(t())[3], HF);
-  EXPECT_EQ(t().kauppapaikat[3].tavarat[0].kautavara, "Vettä");
-  EXPECT_EQ(t().rahaa, "15000");
+  EXPECT_EQ(kaupungit(tila())[3], HF);
+  EXPECT_EQ(tila().kauppapaikat[3].tavarat[0].kautavara, "Vettä");
+  EXPECT_EQ(tila().rahaa, "15000");
 
   alusta.vastaukset = {Answer::Yes};
   peli.lopkauClick(3);
@@ -106,13 +106,13 @@ TEST_F(Kaupat, ClosingFreesTheSlotEmptiesItsGoodsAndPays1500) {
     EXPECT_EQ(kysymys.otsikko, "Myyt kaupan nro: 4?");
     EXPECT_EQ(kysymys.napit, Buttons::YesNo);
   }
-  EXPECT_EQ(kaupungit(t()), (std::array<std::string, 5>{HF, NBW, vapaa, vapaa, vapaa}));
-  for (const auto& paikka : t().kauppapaikat[3].tavarat) {
+  EXPECT_EQ(kaupungit(tila()), (std::array<std::string, 5>{HF, NBW, vapaa, vapaa, vapaa}));
+  for (const auto& paikka : tila().kauppapaikat[3].tavarat) {
     EXPECT_EQ(paikka.kautavara, "Ei ole");
     EXPECT_EQ(paikka.kautavmäär, "0");
   }
-  EXPECT_EQ(t().rahaa, "16500");
-  EXPECT_EQ(t().kaupat, "2");
+  EXPECT_EQ(tila().rahaa, "16500");
+  EXPECT_EQ(tila().kaupat, "2");
 }
 
 TEST_F(Kaupat, ClosingAFreeSlotIsRefusedWithoutAQuestion) {
@@ -120,25 +120,25 @@ TEST_F(Kaupat, ClosingAFreeSlotIsRefusedWithoutAQuestion) {
   ASSERT_EQ(alusta.laatikot.size(), 1u);
   EXPECT_EQ(alusta.laatikot[0].teksti, "Tätä kauppaa ei ole olemassa.");
   EXPECT_EQ(alusta.laatikot[0].otsikko, "Sorry vaan cowboy");
-  EXPECT_EQ(t().rahaa, "15000");
-  EXPECT_EQ(t().kaupat, "0");
+  EXPECT_EQ(tila().rahaa, "15000");
+  EXPECT_EQ(tila().kaupat, "0");
 }
 
 TEST_F(Kaupat, AClosedSlotIsTakenAgainAndTheCountNeverFallsBelowZero) {
   aseta({HF, HF, HF, vapaa, vapaa});
-  t().kaupat = "1";  // as a purchase's recount may leave it
+  tila().kaupat = "1";  // as a purchase's recount may leave it
   alusta.vastaukset = {Answer::Yes, Answer::Yes, Answer::Yes};
   peli.lopkauClick(1);
   EXPECT_EQ(alusta.laatikot.back().otsikko, "Myyt kaupan nro: 2?");
-  EXPECT_EQ(t().kaupat, "0");
+  EXPECT_EQ(tila().kaupat, "0");
   peli.lopkauClick(0);
   EXPECT_EQ(alusta.laatikot.back().otsikko, "Myyt kaupan nro: 1?");
-  EXPECT_EQ(t().kaupat, "0");
-  EXPECT_EQ(t().rahaa, "18000");
+  EXPECT_EQ(tila().kaupat, "0");
+  EXPECT_EQ(tila().rahaa, "18000");
 
   peli.command2Click();
   peli.command3Click();
-  EXPECT_EQ(kaupungit(t()), (std::array<std::string, 5>{NBW, vapaa, HF, vapaa, vapaa}));
-  EXPECT_EQ(t().kaupat, "1");
-  EXPECT_EQ(t().rahaa, "10000");
+  EXPECT_EQ(kaupungit(tila()), (std::array<std::string, 5>{NBW, vapaa, HF, vapaa, vapaa}));
+  EXPECT_EQ(tila().kaupat, "1");
+  EXPECT_EQ(tila().rahaa, "10000");
 }

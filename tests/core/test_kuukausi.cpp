@@ -61,7 +61,7 @@ class Kuukausi : public PeliTesti {
     pelaa();
   }
   void vuodenLoppu(Answer vastaus) {
-    ASSERT_TRUE(t().kuukausi.aseta(11));
+    ASSERT_TRUE(tila().kuukausi.aseta(11));
     myyntiarvonnat();
     alusta.vastaukset.push_back(vastaus);
     pelaa();
@@ -90,14 +90,14 @@ TEST_F(Kuukausi, WagesCountOpenShopsAndFinishedBuildings) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);
     for (int i = 0; i < 5; ++i) {
-      t().kauppapaikat[i].kaukaunim = i >= c.kauppoja ? "Ei oo" : i % 2 ? "North Back Woods"
+      tila().kauppapaikat[i].kaukaunim = i >= c.kauppoja ? "Ei oo" : i % 2 ? "North Back Woods"
                                                                           : "Hammer Field";
-      ASSERT_TRUE(peli.asetaTaso(i, c.tasot[i]));
-      aseta(t().*rakennuslajit[i].laskuri, c.laskurit[i]);
+      ASSERT_TRUE(sisus.asetaTaso(i, c.tasot[i]));
+      aseta(tila().*rakennuslajit[i].laskuri, c.laskurit[i]);
     }
-    t().rahaa = "15000";
-    aseta(t().kuukausi, 0);
-    for (auto& maine : t().kautunnettu) aseta(maine, 0);
+    tila().rahaa = "15000";
+    aseta(tila().kuukausi, 0);
+    for (auto& maine : tila().kautunnettu) aseta(maine, 0);
     alusta.otaLaatikot();
 
     normaaliKuukausi();
@@ -107,10 +107,10 @@ TEST_F(Kuukausi, WagesCountOpenShopsAndFinishedBuildings) {
     EXPECT_EQ(alusta.laatikot[0].otsikko, "Tekee kipeää!");
     EXPECT_EQ(alusta.laatikot[0].napit, Buttons::Ok);
     EXPECT_EQ(alusta.laatikot[0].kuvake, Icon::None);
-    const auto& merkinnät = t().tapah.merkinnät();
+    const auto& merkinnät = tila().tapah.merkinnät();
     EXPECT_EQ(merkinnät[merkinnät.size() - 2],
               "Palkkoihin meni " + std::to_string(c.palkat) + "\r\n\r\n");
-    EXPECT_EQ(t().rahaa, std::to_string(15000 - c.palkat));
+    EXPECT_EQ(tila().rahaa, std::to_string(15000 - c.palkat));
   }
 }
 
@@ -123,11 +123,11 @@ TEST_F(Kuukausi, HammerFieldPaysItsBonusAboveNinetyFive) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "reputation " << c.maine << ", level " << c.aset);
     peli.valitseAset(c.aset);
-    t().rahaa = "15000";
-    aseta(t().kuukausi, 0);
-    aseta(t().kautunnettu[0], c.maine);
-    aseta(t().kautunnettu[1], 100);  // North Back Woods gives no bonus at any reputation
-    auto vanhaLoki = t().tapah.teksti();
+    tila().rahaa = "15000";
+    aseta(tila().kuukausi, 0);
+    aseta(tila().kautunnettu[0], c.maine);
+    aseta(tila().kautunnettu[1], 100);  // North Back Woods gives no bonus at any reputation
+    auto vanhaLoki = tila().tapah.teksti();
     alusta.otaLaatikot();
 
     normaaliKuukausi();
@@ -142,9 +142,9 @@ TEST_F(Kuukausi, HammerFieldPaysItsBonusAboveNinetyFive) {
         EXPECT_EQ(l.napit, Buttons::Ok);
       }
     EXPECT_EQ(bonusNäkyi, c.maksetaan);
-    EXPECT_EQ(t().rahaa, c.maksetaan ? "15200" : "15000");
+    EXPECT_EQ(tila().rahaa, c.maksetaan ? "15200" : "15000");
     // From the top: the event entry, the bonus entry when paid, the wage entry, the older text.
-    EXPECT_EQ(t().tapah.teksti(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n" +
+    EXPECT_EQ(tila().tapah.teksti(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n" +
                                       (c.maksetaan ? bonusmerkintä : "") +
                                       "Palkkoihin meni 0\r\n\r\n" + vanhaLoki);
   }
@@ -174,18 +174,18 @@ TEST_F(Kuukausi, YearEndAsksForTheGiftAndEndsTheTurn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);
-    t().rahaa = c.rahaa;
-    aseta(t().kautunnettu[0], c.maine);
-    aseta(t().kautunnettu[1], 0);
+    tila().rahaa = c.rahaa;
+    aseta(tila().kautunnettu[0], c.maine);
+    aseta(tila().kautunnettu[1], 0);
     alusta.otaLaatikot();
     std::string nähtyRaha, loki;
     int kuukausiViestissä = -1;
     alusta.kunLaatikko = [&](const Laatikko& l) {
-      if (l.otsikko == "Jokavuotiset jousiammunnat" && c.kysyttäessä) t().rahaa = *c.kysyttäessä;
+      if (l.otsikko == "Jokavuotiset jousiammunnat" && c.kysyttäessä) tila().rahaa = *c.kysyttäessä;
       if (l.otsikko == c.otsikko) {
-        nähtyRaha = t().rahaa;
-        kuukausiViestissä = t().kuukausi;
-        loki = t().tapah.merkinnät().back();
+        nähtyRaha = tila().rahaa;
+        kuukausiViestissä = tila().kuukausi;
+        loki = tila().tapah.merkinnät().back();
       }
     };
 
@@ -205,19 +205,19 @@ TEST_F(Kuukausi, YearEndAsksForTheGiftAndEndsTheTurn) {
     EXPECT_EQ(loki, vuosimerkintä);
     EXPECT_EQ(kuukausiViestissä, 0);
     EXPECT_EQ(nähtyRaha, c.rahaaViestissä);
-    EXPECT_EQ(t().rahaa, c.rahaaLopuksi);
-    EXPECT_EQ(t().kautunnettu[0], c.maine0);
-    EXPECT_EQ(t().kautunnettu[1], c.maine1);
-    EXPECT_EQ(t().kuukausi, 0);
-    EXPECT_EQ(t().tapah.teksti().rfind(vuosimerkintä, 0), 0u);
+    EXPECT_EQ(tila().rahaa, c.rahaaLopuksi);
+    EXPECT_EQ(tila().kautunnettu[0], c.maine0);
+    EXPECT_EQ(tila().kautunnettu[1], c.maine1);
+    EXPECT_EQ(tila().kuukausi, 0);
+    EXPECT_EQ(tila().tapah.teksti().rfind(vuosimerkintä, 0), 0u);
   }
 }
 
 TEST_F(Kuukausi, NextTurnAfterTheYearEndIsJanuary) {
   vuodenLoppu(Answer::No);
   normaaliKuukausi();
-  EXPECT_EQ(t().kuukausi, 1);
-  EXPECT_EQ(t().tapah.merkinnät().back(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n");
+  EXPECT_EQ(tila().kuukausi, 1);
+  EXPECT_EQ(tila().tapah.merkinnät().back(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n");
 }
 
 TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
@@ -244,11 +244,11 @@ TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << rakennuslajit[c.laji].välilehti << " " << c.taso << "/"
                                     << c.laskuri);
-    auto& taso = t().*rakennuslajit[c.laji].taso;
-    auto& laskuri = t().*rakennuslajit[c.laji].laskuri;
-    ASSERT_TRUE(peli.asetaTaso(c.laji, c.taso));
+    auto& taso = tila().*rakennuslajit[c.laji].taso;
+    auto& laskuri = tila().*rakennuslajit[c.laji].laskuri;
+    ASSERT_TRUE(sisus.asetaTaso(c.laji, c.taso));
     aseta(laskuri, c.laskuri);
-    aseta(t().kuukausi, 0);
+    aseta(tila().kuukausi, 0);
     for (const auto& vaihe : c.kuukaudet) {
       alusta.otaLaatikot();
       // While the message is open the level and its buttons are already in place.
@@ -256,7 +256,7 @@ TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
       int tasoViestissä = -1;
       alusta.kunLaatikko = [&](const Laatikko& l) {
         if (l.otsikko != "Rakennus valmis") return;
-        napitViestissä = peli.napit[c.laji];
+        napitViestissä = peli.napit()[c.laji];
         tasoViestissä = taso;
       };
       normaaliKuukausi();
@@ -276,33 +276,33 @@ TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
         EXPECT_TRUE(viestit.empty());
       }
     }
-    ASSERT_TRUE(peli.asetaTaso(c.laji, 0));
+    ASSERT_TRUE(sisus.asetaTaso(c.laji, 0));
   }
 }
 
 TEST_F(Kuukausi, YearEndTurnDoesNotCountForConstruction) {
-  aseta(t().puupajarak, 1);
+  aseta(tila().puupajarak, 1);
   vuodenLoppu(Answer::No);
-  EXPECT_EQ(t().puupajarak, 1);
+  EXPECT_EQ(tila().puupajarak, 1);
   normaaliKuukausi();
-  EXPECT_EQ(t().puupajarak, 2);
-  EXPECT_EQ(t().puupaja, 0);
+  EXPECT_EQ(tila().puupajarak, 2);
+  EXPECT_EQ(tila().puupaja, 0);
   normaaliKuukausi();
-  EXPECT_EQ(t().puupajarak, 0);
-  EXPECT_EQ(t().puupaja, 1);
+  EXPECT_EQ(tila().puupajarak, 0);
+  EXPECT_EQ(tila().puupaja, 1);
 }
 
 TEST_F(Kuukausi, DevelopedInnRaisesReputationsInNormalMonthsOnly) {
-  ASSERT_TRUE(peli.asetaTaso(MAJATALO, 2));
-  aseta(t().kuukausi, 10);
+  ASSERT_TRUE(sisus.asetaTaso(MAJATALO, 2));
+  aseta(tila().kuukausi, 10);
   normaaliKuukausi();  // the inn +2 and +1, no restaurant -4 and -2
-  EXPECT_EQ(t().kautunnettu[0], -2);
-  EXPECT_EQ(t().kautunnettu[1], -1);
+  EXPECT_EQ(tila().kautunnettu[0], -2);
+  EXPECT_EQ(tila().kautunnettu[1], -1);
   myyntiarvonnat();
   alusta.vastaukset.push_back(Answer::No);
   pelaa();  // the year-end: only its own -10 and -5
-  EXPECT_EQ(t().kautunnettu[0], -12);
-  EXPECT_EQ(t().kautunnettu[1], -6);
+  EXPECT_EQ(tila().kautunnettu[0], -12);
+  EXPECT_EQ(tila().kautunnettu[1], -6);
 }
 
 TEST_F(Kuukausi, OnlyImportantMessagesHidesTheRoutineOnes) {
@@ -320,37 +320,37 @@ TEST_F(Kuukausi, OnlyImportantMessagesHidesTheRoutineOnes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.aset << (c.vuodenLoppu ? ", year-end" : ""));
     peli.valitseAset(c.aset);
-    t().rahaa = "15000";
-    aseta(t().kautunnettu[0], 100);
-    aseta(t().kasvimaarak, 1);
-    ASSERT_TRUE(peli.asetaTaso(KASVIMAA, 0));
-    aseta(t().ravin[0], 1);
-    aseta(t().kuukausi, 0);
+    tila().rahaa = "15000";
+    aseta(tila().kautunnettu[0], 100);
+    aseta(tila().kasvimaarak, 1);
+    ASSERT_TRUE(sisus.asetaTaso(KASVIMAA, 0));
+    aseta(tila().ravin[0], 1);
+    aseta(tila().kuukausi, 0);
     alusta.otaLaatikot();
     if (c.vuodenLoppu) vuodenLoppu(Answer::No);
     else normaaliKuukausi();
     EXPECT_EQ(otsikot(alusta.laatikot), c.otsikot);
-    const auto& merkinnät = t().tapah.merkinnät();
+    const auto& merkinnät = tila().tapah.merkinnät();
     std::size_t palkka = merkinnät.size() - 3;  // below the bonus and the month's own entry
     EXPECT_EQ(merkinnät[palkka], "Palkkoihin meni 0\r\n\r\n");
     if (!c.vuodenLoppu) {
       // The same money either way: 15000 + 200 bonus - 100 upkeep + 20 customers x 10.
-      EXPECT_EQ(t().rahaa, "15300");
-      EXPECT_EQ(t().kasvimaa, 1);
+      EXPECT_EQ(tila().rahaa, "15300");
+      EXPECT_EQ(tila().kasvimaa, 1);
     }
   }
 }
 
 TEST_F(Kuukausi, WholeMonthPlaysEveryStepInOrder) {
-  auto& hammer = t().kauppapaikat[0];
+  auto& hammer = tila().kauppapaikat[0];
   hammer.kaukaunim = "Hammer Field";
   hammer.tavarat[0] = {"Nuolia", "10"};
-  auto& north = t().kauppapaikat[1];
+  auto& north = tila().kauppapaikat[1];
   north.kaukaunim = "North Back Woods";
   north.tavarat[2] = {"Vettä", "20"};
-  aseta(t().kasvimaarak, 1);
-  aseta(t().ravin[0], 1);
-  t().rahaa = "15000";
+  aseta(tila().kasvimaarak, 1);
+  aseta(tila().ravin[0], 1);
+  tila().rahaa = "15000";
 
   myyntiarvonnat({7, 3, 1}, {5, 3, 1});
   arpa.arvonta(20, 1, 5);    // vitamin C: juice up by 1.3
@@ -376,14 +376,14 @@ TEST_F(Kuukausi, WholeMonthPlaysEveryStepInOrder) {
   // then 500 wages, 100 upkeep and 250 from the pub's customers.
   EXPECT_EQ(hammer.tavarat[0].kautavmäär, "3");
   EXPECT_EQ(north.tavarat[2].kautavmäär, "15");
-  EXPECT_EQ(t().rahaa, "15382");
-  EXPECT_EQ(t().kuukausi, 1);
-  EXPECT_EQ(t().kasvimaa, 1);
-  EXPECT_EQ(t().mehuhinta, 24);  // 26 after the event, 2 back toward its base of 20
-  EXPECT_EQ(t().List1.rivit[3], "Mehua" + std::string(25, ' ') + "24");
-  EXPECT_EQ(t().kautunnettu[0], -6);
-  EXPECT_EQ(t().kautunnettu[1], -2);
+  EXPECT_EQ(tila().rahaa, "15382");
+  EXPECT_EQ(tila().kuukausi, 1);
+  EXPECT_EQ(tila().kasvimaa, 1);
+  EXPECT_EQ(tila().mehuhinta, 24);  // 26 after the event, 2 back toward its base of 20
+  EXPECT_EQ(tila().List1.rivit[3], "Mehua" + std::string(25, ' ') + "24");
+  EXPECT_EQ(tila().kautunnettu[0], -6);
+  EXPECT_EQ(tila().kautunnettu[1], -2);
   EXPECT_EQ(arpa.uudelleensiemennykset, 4);
-  EXPECT_EQ(t().tapah.teksti(), "TAMMIKUU: \r\n" + laatikot[2].teksti + "\r\n\r\n" +
+  EXPECT_EQ(tila().tapah.teksti(), "TAMMIKUU: \r\n" + laatikot[2].teksti + "\r\n\r\n" +
                                     "Palkkoihin meni 500\r\n\r\n" + tervetuloteksti);
 }

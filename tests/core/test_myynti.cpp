@@ -34,10 +34,10 @@ class Myynti : public PeliTesti {
       arpa.arvonta(3, 1, d[2]);
     }
   }
-  Tavarapaikka& paikka(int kauppa, int n) { return t().kauppapaikat[kauppa].tavarat[n]; }
-  void kauppa(int i, int kaupunki) { t().kauppapaikat[i].kaukaunim = nimet[kaupunki]; }
+  Tavarapaikka& paikka(int kauppa, int n) { return tila().kauppapaikat[kauppa].tavarat[n]; }
+  void kauppa(int i, int kaupunki) { tila().kauppapaikat[i].kaukaunim = nimet[kaupunki]; }
   void myy(int kaupunki) {
-    peli.kauppojentuotto(kaupunki);
+    sisus.kauppojentuotto(kaupunki);
     EXPECT_TRUE(arpa.arvot.empty()) << "a draw was scripted but not taken";
   }
 };
@@ -78,13 +78,13 @@ TEST_F(Myynti, SlotSalesSellTheDrawButNeverMoreThanHeld) {
     SCOPED_TRACE(c.kuvaus);
     kauppa(0, c.kaupunki);
     paikka(0, 0) = {c.tavara, c.määrä};
-    ASSERT_TRUE(t().kautunnettu[c.kaupunki].aseta(c.maine));
-    t().rahaa = "100";
+    ASSERT_TRUE(tila().kautunnettu[c.kaupunki].aseta(c.maine));
+    tila().rahaa = "100";
     kysyntä(c.kaupunki, c.arvonnat);
     myy(c.kaupunki);
     EXPECT_EQ(paikka(0, 0).kautavara, c.tavaraJälkeen);
     EXPECT_EQ(paikka(0, 0).kautavmäär, c.määräJälkeen);
-    EXPECT_EQ(t().rahaa, c.rahaa);
+    EXPECT_EQ(tila().rahaa, c.rahaa);
     EXPECT_TRUE(alusta.laatikot.empty());
   }
 }
@@ -104,7 +104,7 @@ TEST_F(Myynti, ReputationMovesEveryDraw) {
     // Saws sell the smallest draw in the north, water in Hammer Field.
     kauppa(0, c.kaupunki);
     paikka(0, 0) = {c.kaupunki == NORTH ? "Sahoja" : "Vettä", "100"};
-    ASSERT_TRUE(t().kautunnettu[c.kaupunki].aseta(c.maine));
+    ASSERT_TRUE(tila().kautunnettu[c.kaupunki].aseta(c.maine));
     kysyntä(c.kaupunki, {5, 3, c.arvottu});
     myy(c.kaupunki);
     EXPECT_EQ(paikka(0, 0).kautavmäär, std::to_string(100 - c.myydään));
@@ -119,14 +119,14 @@ TEST_F(Myynti, EveryShopOfTheCitySellsTheSameDrawAndNoOther) {
   paikka(1, 0) = {"Sahoja", "50"};
   paikka(2, 0) = {"Sahoja", "50"};  // a free shop slot is passed over
   paikka(3, 4) = {"Sahoja", "50"};
-  t().rahaa = "100";
+  tila().rahaa = "100";
   kysyntä(HAMMER, {9, 3, 1});
   myy(HAMMER);
   EXPECT_EQ(paikka(0, 0).kautavmäär, "41");
   EXPECT_EQ(paikka(3, 4).kautavmäär, "41");
   EXPECT_EQ(paikka(1, 0).kautavmäär, "50");
   EXPECT_EQ(paikka(2, 0).kautavmäär, "50");
-  EXPECT_EQ(t().rahaa, "10684");  // 2 x 9 x 490 x 1,2
+  EXPECT_EQ(tila().rahaa, "10684");  // 2 x 9 x 490 x 1,2
   EXPECT_EQ(arpa.uudelleensiemennykset, 1);
 }
 
@@ -137,10 +137,10 @@ TEST_F(Myynti, WalletIsRoundedAtTheEndOfEachPass) {
   } cases[] = {{"100,4", "100"}, {"100,5", "100"}, {"101,5", "102"}, {"32767,4", "32767"},
                {"-0,4", "0"},    {"-32768,4", "-32768"}};
   for (const auto& c : cases) {
-    t().rahaa = c.rahaa;
+    tila().rahaa = c.rahaa;
     kysyntä(HAMMER, {5, 3, 1});
     myy(HAMMER);
-    EXPECT_EQ(t().rahaa, c.pyöristetty) << c.rahaa;
+    EXPECT_EQ(tila().rahaa, c.pyöristetty) << c.rahaa;
   }
   EXPECT_TRUE(alusta.laatikot.empty());
 }
@@ -148,11 +148,11 @@ TEST_F(Myynti, WalletIsRoundedAtTheEndOfEachPass) {
 TEST_F(Myynti, FullWalletAsksForATransferAndSellsAgain) {
   kauppa(0, HAMMER);
   paikka(0, 0) = {"Miekkoja", "20"};
-  ASSERT_TRUE(t().miekkahinta.aseta(890));
+  ASSERT_TRUE(tila().miekkahinta.aseta(890));
   std::string määräKysyttäessä, rahaaKysyttäessä;
   alusta.kunLaatikko = [&](const Laatikko&) {
     määräKysyttäessä = paikka(0, 0).kautavmäär;
-    rahaaKysyttäessä = t().rahaa;
+    rahaaKysyttäessä = tila().rahaa;
   };
   kysyntä(HAMMER, {19, 3, 1});
   kysyntä(HAMMER, {5, 3, 1});  // the repeated pass draws anew
@@ -168,8 +168,8 @@ TEST_F(Myynti, FullWalletAsksForATransferAndSellsAgain) {
   EXPECT_EQ(rahaaKysyttäessä, "35292");  // 15000 + 19 x 1068
   // The one unit left sells in the second pass: 30292 + 1068.
   EXPECT_EQ(paikka(0, 0).kautavara, "Ei ole");
-  EXPECT_EQ(t().rahaa, "31360");
-  EXPECT_EQ(t().rahatili, 5000);
+  EXPECT_EQ(tila().rahaa, "31360");
+  EXPECT_EQ(tila().rahatili, 5000);
   EXPECT_EQ(arpa.uudelleensiemennykset, 2);
 }
 
@@ -194,8 +194,8 @@ TEST_F(Myynti, TransferPromptAsksUntilTheAccountCanTakeTheAmount) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);
-    t().rahaa = c.rahaa;
-    ASSERT_TRUE(t().rahatili.aseta(c.tili));
+    tila().rahaa = c.rahaa;
+    ASSERT_TRUE(tila().rahatili.aseta(c.tili));
     alusta.syötteet.assign(c.vastaukset.begin(), c.vastaukset.end());
     arpa.uudelleensiemennykset = 0;
     kysyntä(HAMMER, {5, 3, 1});
@@ -208,8 +208,8 @@ TEST_F(Myynti, TransferPromptAsksUntilTheAccountCanTakeTheAmount) {
       EXPECT_EQ(l.otsikko, "Siirto");
     }
     EXPECT_TRUE(alusta.syötteet.empty());
-    EXPECT_EQ(t().rahaa, c.rahaaLopuksi);
-    EXPECT_EQ(t().rahatili, c.tiliLopuksi);
+    EXPECT_EQ(tila().rahaa, c.rahaaLopuksi);
+    EXPECT_EQ(tila().rahatili, c.tiliLopuksi);
     EXPECT_EQ(arpa.uudelleensiemennykset, 2);
   }
 }

@@ -56,11 +56,11 @@ TEST_F(Ravintolat, FoundingAsksTheKindAndChargesItsCost) {
   const std::string nimet[] = {"Hammer Field", "North Back Woods"};
   for (auto c : cases) {
     SCOPED_TRACE(std::string(c.syöte) + " in " + nimet[c.kaupunki]);
-    ASSERT_TRUE(t().ravin[static_cast<std::size_t>(c.kaupunki)].aseta(c.ennen));
-    ASSERT_TRUE(t().ravin[static_cast<std::size_t>(1 - c.kaupunki)].aseta(0));
-    t().rahaa = c.rahaa;
+    ASSERT_TRUE(tila().ravin[static_cast<std::size_t>(c.kaupunki)].aseta(c.ennen));
+    ASSERT_TRUE(tila().ravin[static_cast<std::size_t>(1 - c.kaupunki)].aseta(0));
+    tila().rahaa = c.rahaa;
     c.kaupunki == 0 ? peli.command1Click() : peli.command2Click();
-    const std::string vanhaRivi = t().ravintola;
+    const std::string vanhaRivi = tila().ravintola;
     alusta.vastaukset = {Answer::Yes};
     alusta.syötteet = {c.syöte};
     peli.command12Click();
@@ -81,10 +81,10 @@ TEST_F(Ravintolat, FoundingAsksTheKindAndChargesItsCost) {
       EXPECT_EQ(laatikot[2].otsikko, c.otsikko);
       EXPECT_EQ(laatikot[2].napit, Buttons::Ok);
     }
-    EXPECT_EQ(t().ravin[static_cast<std::size_t>(c.kaupunki)], c.jälkeen);
-    EXPECT_EQ(t().ravin[static_cast<std::size_t>(1 - c.kaupunki)], 0);
-    EXPECT_EQ(t().rahaa, c.rahaaJälkeen);
-    EXPECT_EQ(t().ravintola, c.rivi ? ravintolaRivi(c.rivi) : vanhaRivi);
+    EXPECT_EQ(tila().ravin[static_cast<std::size_t>(c.kaupunki)], c.jälkeen);
+    EXPECT_EQ(tila().ravin[static_cast<std::size_t>(1 - c.kaupunki)], 0);
+    EXPECT_EQ(tila().rahaa, c.rahaaJälkeen);
+    EXPECT_EQ(tila().ravintola, c.rivi ? ravintolaRivi(c.rivi) : vanhaRivi);
   }
 }
 
@@ -93,6 +93,6 @@ TEST_F(Ravintolat, NoAsksNoMore) {
   alusta.vastaukset = {Answer::No};
   peli.command12Click();
   EXPECT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(t().ravin[0], 0);
-  EXPECT_EQ(t().rahaa, "15000");
+  EXPECT_EQ(tila().ravin[0], 0);
+  EXPECT_EQ(tila().rahaa, "15000");
 }

@@ -32,19 +32,19 @@ TEST_F(Ravintolatulos, RestaurantsMoveReputationAndMoney) {
     peli.valitseAset(aset);
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << c.kuvaus << ", level " << aset);
-      ASSERT_TRUE(t().ravin[0].aseta(c.ravin0));
-      ASSERT_TRUE(t().ravin[1].aseta(c.ravin1));
-      ASSERT_TRUE(t().kautunnettu[0].aseta(c.maine0));
-      ASSERT_TRUE(t().kautunnettu[1].aseta(0));
-      t().rahaa = c.rahaa;
+      ASSERT_TRUE(tila().ravin[0].aseta(c.ravin0));
+      ASSERT_TRUE(tila().ravin[1].aseta(c.ravin1));
+      ASSERT_TRUE(tila().kautunnettu[0].aseta(c.maine0));
+      ASSERT_TRUE(tila().kautunnettu[1].aseta(0));
+      tila().rahaa = c.rahaa;
       arpa.arvonta(20, 20, c.asiakkaat);
 
-      peli.ravintoloidentulos();
+      sisus.ravintoloidentulos();
 
       EXPECT_TRUE(arpa.arvot.empty());
-      EXPECT_EQ(t().rahaa, c.rahaaLopuksi);
-      EXPECT_EQ(t().kautunnettu[0], c.maine0Lopuksi);
-      EXPECT_EQ(t().kautunnettu[1], c.maine1Lopuksi);
+      EXPECT_EQ(tila().rahaa, c.rahaaLopuksi);
+      EXPECT_EQ(tila().kautunnettu[0], c.maine0Lopuksi);
+      EXPECT_EQ(tila().kautunnettu[1], c.maine1Lopuksi);
       auto laatikot = alusta.otaLaatikot();
       if (aset == 1) {
         EXPECT_TRUE(laatikot.empty());

@@ -20,7 +20,7 @@ std::string rivitetty(std::initializer_list<std::pair<const char*, const char*>>
 
 class Valikot : public PeliTesti {
  protected:
-  bool näkyy(Window w) const { return peli.näkyvissä[static_cast<int>(w)]; }
+  bool näkyy(Window w) const { return peli.näkyvissä(w); }
   // The one message box of the last handler, as the player sees it.
   void näkyi(const std::string& teksti, const std::string& otsikko, Buttons napit = Buttons::Ok,
              Icon kuvake = Icon::None) {
@@ -59,8 +59,8 @@ TEST_F(Valikot, TransferTakesWholeAmountsTheAccountHolds) {
   aloita();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.tili) + " / \"" + c.syöte + "\"");
-    ASSERT_TRUE(t().rahatili.aseta(c.tili));
-    t().rahaa = "100,5";
+    ASSERT_TRUE(tila().rahatili.aseta(c.tili));
+    tila().rahaa = "100,5";
     alusta.syötteet = {c.syöte};
     peli.tielClick(2);
     auto laatikot = alusta.otaLaatikot();
@@ -75,26 +75,26 @@ TEST_F(Valikot, TransferTakesWholeAmountsTheAccountHolds) {
       EXPECT_EQ(laatikot[1].otsikko, "Tili");
       EXPECT_EQ(laatikot[1].napit, Buttons::Ok);
     }
-    EXPECT_EQ(t().rahaa, c.rahaaJälkeen);
-    EXPECT_EQ(t().rahatili, c.tiliJälkeen);
+    EXPECT_EQ(tila().rahaa, c.rahaaJälkeen);
+    EXPECT_EQ(tila().rahatili, c.tiliJälkeen);
   }
 }
 
 TEST_F(Valikot, AfterMovingTheWholeAccountTheNextPromptShowsZero) {
   aloita();
-  ASSERT_TRUE(t().rahatili.aseta(32767));
+  ASSERT_TRUE(tila().rahatili.aseta(32767));
   alusta.syötteet = {"32767", ""};
   peli.tielClick(2);
   peli.tielClick(2);
-  EXPECT_EQ(t().rahaa, "47767");
-  EXPECT_EQ(t().rahatili, 0);
+  EXPECT_EQ(tila().rahaa, "47767");
+  EXPECT_EQ(tila().rahatili, 0);
   ASSERT_EQ(alusta.laatikot.size(), 2u);
   EXPECT_EQ(alusta.laatikot[1].teksti, "Paljonko haluat siirtää? Tililläsi on: 0.");
 }
 
 TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
   aloita();
-  auto& s = t();
+  auto& s = tila();
   s.kauppapaikat[0].kaukaunim = "Hammer Field";
   s.kauppapaikat[0].tavarat[0] = {"Vettä", "12"};
   ASSERT_TRUE(s.kautunnettu[0].aseta(40));
@@ -103,13 +103,13 @@ TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
   ASSERT_TRUE(s.ravin[1].aseta(3));
   ASSERT_TRUE(s.rahatili.aseta(1234));
   s.rahaa = "777";
-  peli.lokiin("TOUKOKUU: jotain\r\n");
-  for (int laji = 0; laji < 5; ++laji) ASSERT_TRUE(peli.asetaTaso(laji, 1));
-  peli.tavarattukkuun();
+  sisus.lokiin("TOUKOKUU: jotain\r\n");
+  for (int laji = 0; laji < 5; ++laji) ASSERT_TRUE(sisus.asetaTaso(laji, 1));
+  sisus.tavarattukkuun();
   const auto rivit = s.List1.rivit;
   const auto loki = s.tapah.teksti();
-  peli.form4.emplace();  // a purchase dialog is open
-  peli.form4->näkyvissä = true;
+  sisus.form4.emplace();  // a purchase dialog is open
+  sisus.form4->näkyvissä = true;
   alusta.ikkunat.clear();
 
   alusta.vastaukset = {Answer::No};
@@ -127,11 +127,11 @@ TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
   const std::vector<std::pair<bool, Window>> järjestys{{true, Window::Form2},
                                                        {false, Window::Form1}};
   EXPECT_EQ(alusta.ikkunat, järjestys);
-  EXPECT_EQ(peli.aktiivinen, Window::Form2);
+  EXPECT_EQ(sisus.aktiivinen, Window::Form2);
   EXPECT_TRUE(näkyy(Window::Form2));
   EXPECT_FALSE(näkyy(Window::Form1));
-  ASSERT_TRUE(peli.form4);
-  EXPECT_TRUE(peli.form4->näkyvissä);
+  ASSERT_TRUE(peli.form4());
+  EXPECT_TRUE(peli.form4()->näkyvissä);
   EXPECT_EQ(s.rahaa, "15000");
   EXPECT_EQ(s.kautunnettu[0], 0);
   EXPECT_EQ(s.kautunnettu[1], 0);
@@ -140,7 +140,7 @@ TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
   EXPECT_EQ(s.kauppapaikat[0].kaukaunim, "Ei oo");
   EXPECT_EQ(s.kauppapaikat[0].tavarat[0].kautavara, "Ei ole");
   EXPECT_EQ(s.kasvimaa, 0);
-  EXPECT_TRUE(peli.napit[0].perusta);
+  EXPECT_TRUE(peli.napit()[0].perusta);
   EXPECT_EQ(s.rahatili, 1234);
   EXPECT_EQ(s.tapah.teksti(), loki);
 
@@ -152,12 +152,12 @@ TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
   peli.form2Label2Click();
   alusta.ajaJono();
   EXPECT_TRUE(näkyy(Window::Form1));
-  EXPECT_EQ(peli.aktiivinen, Window::Form1);
-  EXPECT_EQ(&t(), &s);
+  EXPECT_EQ(sisus.aktiivinen, Window::Form1);
+  EXPECT_EQ(&tila(), &s);
   EXPECT_EQ(s.rahaa, "2500");
   EXPECT_EQ(s.rahatili, 1234);
   EXPECT_EQ(s.List1.rivit, rivit);  // the old game's rows until the next rebuild
-  peli.tavarattukkuun();
+  sisus.tavarattukkuun();
   EXPECT_NE(s.List1.rivit, rivit);
 }
 
@@ -167,14 +167,14 @@ TEST_F(Valikot, QuitEndsTheProgramOnAnyAnswerButNo) {
   peli.tielClick(4);
   näkyi("Haluatko varmasti lopettaa ohjelman?", "Varmistus", Buttons::YesNo);
   EXPECT_FALSE(alusta.lopetettu);
-  EXPECT_FALSE(peli.lopetettu);
+  EXPECT_FALSE(peli.lopetettu());
   EXPECT_TRUE(näkyy(Window::Form1));
 
   alusta.vastaukset = {Answer::Yes};
   peli.form1Sulje();  // the close box asks the same question
   näkyi("Haluatko varmasti lopettaa ohjelman?", "Varmistus", Buttons::YesNo);
   EXPECT_TRUE(alusta.lopetettu);
-  EXPECT_TRUE(peli.lopetettu);
+  EXPECT_TRUE(peli.lopetettu());
   EXPECT_FALSE(näkyy(Window::Form1));
   peli.aputClick(2);
   EXPECT_TRUE(alusta.laatikot.empty());
@@ -194,15 +194,15 @@ TEST_F(Valikot, MonthBoxShowsTheCounter) {
   aloita();
   peli.aputClick(2);  // a new game before its first month
   näkyi("Kuukausi menossa: 0", "Kuukaudet");
-  ASSERT_TRUE(t().kuukausi.aseta(11));
+  ASSERT_TRUE(tila().kuukausi.aseta(11));
   peli.aputClick(2);
   näkyi("Kuukausi menossa: 11", "Kuukaudet");
 }
 
 TEST_F(Valikot, ReputationHelpBreaksLinesWithCrAloneAndShowsBothCities) {
   aloita();
-  ASSERT_TRUE(t().kautunnettu[0].aseta(-100));
-  ASSERT_TRUE(t().kautunnettu[1].aseta(57));
+  ASSERT_TRUE(tila().kautunnettu[0].aseta(-100));
+  ASSERT_TRUE(tila().kautunnettu[1].aseta(57));
   peli.aputClick(3);
   näkyi(rivitetty({
             {"On tärkeätä olla tunnettu kaupungeissa koska jos olet tunnettu ihmiset käyvät "

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "game/sisus.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -70,7 +71,7 @@ class Ikkunat : public QObject {
 
     // The options hold what the player chose and typed.
     klikkaa(asetukset, tärkeät->geometry().center());
-    QCOMPARE(sovellus.peli.asetukset.aset, 1);
+    QCOMPARE(sovellus.peli.asetukset().aset, 1);
     Laatikkopelaaja pelaaja;
     pelaaja.kirjoita("2500,0");
     klikkaa(asetukset, {560, 90});
@@ -143,10 +144,10 @@ class Ikkunat : public QObject {
     QCOMPARE(osa<QLabel>(pää, "kautavmäär1(3)")->text(), QString("0"));
     QVERIFY(sovellus.platform.timer().isActive());
     QCOMPARE(sovellus.platform.timer().interval(), 1000);
-    QCOMPARE(sovellus.peli.t().vesihint, std::string("3"));  // the activation ran
+    QCOMPARE(sovellus.peli.tila()->vesihint, std::string("3"));  // the activation ran
 
     // The wallet label follows the game after a handler.
-    sovellus.platform.run([](Peli& p) { p.asetaRaha(1234.5); });
+    sovellus.platform.run([](Peli& p) { sisään(p).asetaRaha(1234.5); });
     QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("1234,5"));
   }
 
@@ -161,14 +162,14 @@ class Ikkunat : public QObject {
              QString("Oletko varma että haluat poistua tästä mahtavasta pelistä?"));
     QCOMPARE(pelaaja.nähdyt[0].napit, QStringList({"Kyllä", "Ei"}));
     QVERIFY(sovellus.platform.form2()->isVisible());
-    QVERIFY(!sovellus.peli.lopetettu);
+    QVERIFY(!sovellus.peli.lopetettu());
 
     // The window system's close asks the same; Yes leaves the event loop.
     pelaaja.paina("Kyllä");
     QTimer::singleShot(0, [&] { sovellus.platform.form2()->close(); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(pelaaja.nähdyt.size(), 2u);
-    QVERIFY(sovellus.peli.lopetettu);
+    QVERIFY(sovellus.peli.lopetettu());
     QVERIFY(!sovellus.platform.form2()->isVisible());
     QVERIFY(!sovellus.platform.timer().isActive());
     // Nothing runs after the end.
@@ -287,9 +288,9 @@ class Ikkunat : public QObject {
 
     QListWidgetItem* mehua = lista->item(3);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(mehua).center());
-    QCOMPARE(sovellus.peli.t().List1.valittu, 3);
+    QCOMPARE(sovellus.peli.tila()->List1.valittu, 3);
     // A rebuild leaves no row selected, in the game and on the screen.
-    sovellus.platform.run([](Peli& p) { p.tavarattukkuun(); });
+    sovellus.platform.run([](Peli& p) { sisään(p).tavarattukkuun(); });
     QCOMPARE(lista->currentRow(), -1);
     QVERIFY(lista->selectedItems().isEmpty());
   }
@@ -308,8 +309,8 @@ class Ikkunat : public QObject {
     QCOMPARE(loki->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     sovellus.platform.run([](Peli& p) {
-      p.lokiin("TAMMIKUU: eka\r\n\r\n");
-      p.lokiin("HELMIKUU: toka\rrivi" + std::string(24, ' '));
+      sisään(p).lokiin("TAMMIKUU: eka\r\n\r\n");
+      sisään(p).lokiin("HELMIKUU: toka\rrivi" + std::string(24, ' '));
     });
     QCOMPARE(loki->toPlainText(),
              "HELMIKUU: toka\nrivi" + QString(24, ' ') + "TAMMIKUU: eka\n\n" + tervetuloa);
@@ -319,7 +320,7 @@ class Ikkunat : public QObject {
     kello.start();
     for (int kuukausi = 0; kuukausi < 10000; ++kuukausi)
       sovellus.platform.run([kuukausi](Peli& p) {
-        p.lokiin("Palkat ja ylläpito " + std::to_string(kuukausi) + ".\r\n\r\n");
+        sisään(p).lokiin("Palkat ja ylläpito " + std::to_string(kuukausi) + ".\r\n\r\n");
       });
     QVERIFY(loki->toPlainText().startsWith("Palkat ja ylläpito 9999.\n\nPalkat ja ylläpito 9998."));
     QVERIFY2(kello.elapsed() < 15000, qPrintable(QString::number(kello.elapsed())));
@@ -340,7 +341,7 @@ class Ikkunat : public QObject {
     QVERIFY(perusta->isEnabled());
     QVERIFY(!kehitä->isEnabled());
     QVERIFY(!lopeta->isEnabled());
-    sovellus.platform.run([](Peli& p) { (void)p.asetaTaso(MAJATALO, 1); });
+    sovellus.platform.run([](Peli& p) { (void)sisään(p).asetaTaso(MAJATALO, 1); });
     QVERIFY(!perusta->isEnabled());
     QVERIFY(kehitä->isEnabled());
     QVERIFY(lopeta->isEnabled());
@@ -362,7 +363,7 @@ class Ikkunat : public QObject {
   void purchaseDialogMirrorsTheGameAndHandsOnEdits() {
     Application sovellus;
     Form1* pää = aloitaPeli(sovellus, 2);
-    sovellus.platform.run([](Peli& p) { p.t().kauppapaikat[0].kaukaunim = "Hammer Field"; });
+    sovellus.platform.run([](Peli& p) { sisään(p).tila->kauppapaikat[0].kaukaunim = "Hammer Field"; });
     auto* lista = osa<QListWidget>(pää, "List1");
     auto osta = [&] {
       Laatikkopelaaja pelaaja;
@@ -403,25 +404,25 @@ class Ikkunat : public QObject {
     QCOMPARE(määrä->cursorPosition(), 2);
     QCOMPARE(lasku->text(), QString("615"));
     QTest::keyClick(määrä, Qt::Key_Backspace);
-    QCOMPARE(sovellus.peli.form4->määrä, std::string("25"));
+    QCOMPARE(sovellus.peli.form4()->määrä, std::string("25"));
 
     // A disabled option can stay selected.
     sovellus.platform.run([](Peli& p) {
-      p.form4->kauppat = 2;
-      p.form4->käytössä[2] = false;
+      sisään(p).form4->kauppat = 2;
+      sisään(p).form4->käytössä[2] = false;
     });
     auto* kolmas = osa<QRadioButton>(osto, "kauppat(2)");
     QVERIFY(kolmas->isChecked() && !kolmas->isEnabled());
-    sovellus.platform.run([](Peli& p) { p.form4->kauppat = 0; });
+    sovellus.platform.run([](Peli& p) { sisään(p).form4->kauppat = 0; });
 
     // A click anywhere in an option's box selects it, not only on its caption.
-    sovellus.platform.run([](Peli& p) { p.form4->käytössä[1] = true; });
+    sovellus.platform.run([](Peli& p) { sisään(p).form4->käytössä[1] = true; });
     auto* toinen = osa<QRadioButton>(osto, "kauppat(1)");
     QTest::mouseClick(toinen, Qt::LeftButton, {}, QPoint(toinen->width() - 4, toinen->height() / 2));
-    QCOMPARE(sovellus.peli.form4->kauppat, 1);
+    QCOMPARE(sovellus.peli.form4()->kauppat, 1);
     sovellus.platform.run([](Peli& p) {
-      p.form4->kauppat = 0;
-      p.form4->käytössä[1] = false;
+      sisään(p).form4->kauppat = 0;
+      sisään(p).form4->käytössä[1] = false;
     });
 
     // OK buys into the shop the main window shows and hides the dialog.
@@ -440,7 +441,7 @@ class Ikkunat : public QObject {
     osto->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(sovellus.platform.form4() == nullptr);
-    QVERIFY(!sovellus.peli.form4);
+    QVERIFY(!sovellus.peli.form4());
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualItemRect(lista->item(2)).center());
     osta();
@@ -451,24 +452,25 @@ class Ikkunat : public QObject {
     Application sovellus;
     Form1* pää = aloitaPeli(sovellus);
     sovellus.platform.run([](Peli& p) {
-      p.form4.emplace();
-      p.form4->näkyvissä = true;
-      p.aktiivinen = Window::Form4;
-      p.alusta.show(Window::Form4);
+      Sisus& sisus = sisään(p);
+      sisus.form4.emplace();
+      sisus.form4->näkyvissä = true;
+      sisus.aktiivinen = Window::Form4;
+      sisus.alusta.show(Window::Form4);
     });
     // Qt's own activation, and a box that closes, are no activation of the game.
     QEvent aktivointi(QEvent::WindowActivate);
     QApplication::sendEvent(pää, &aktivointi);
     Laatikkopelaaja pelaaja;
     pelaaja.paina("OK");
-    sovellus.platform.run([](Peli& p) { p.ilmoitus("Huomio", "Otsikko"); });
+    sovellus.platform.run([](Peli& p) { sisään(p).ilmoitus("Huomio", "Otsikko"); });
     QVERIFY(pelaaja.kaikkiVastattu());
-    QCOMPARE(sovellus.peli.aktiivinen, Window::Form4);
+    QCOMPARE(sisään(sovellus.peli).aktiivinen, Window::Form4);
 
     klikkaa(pää, {300, 300});
-    QCOMPARE(sovellus.peli.aktiivinen, Window::Form1);
+    QCOMPARE(sisään(sovellus.peli).aktiivinen, Window::Form1);
     klikkaa(sovellus.platform.form4(), {5, 250});
-    QCOMPARE(sovellus.peli.aktiivinen, Window::Form4);
+    QCOMPARE(sisään(sovellus.peli).aktiivinen, Window::Form4);
   }
 
   void menusCloseBoxAndTimerReachTheGame() {
@@ -489,7 +491,7 @@ class Ikkunat : public QObject {
 
     // The one-second tick finds the lost game, tells it and leaves the event loop.
     pelaaja.paina("OK");
-    sovellus.platform.run([](Peli& p) { p.t().rahaa = "-10001"; });
+    sovellus.platform.run([](Peli& p) { sisään(p).tila->rahaa = "-10001"; });
     QTimer varmistin;
     varmistin.singleShot(5000, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
