@@ -2,7 +2,7 @@
 // The game as the shell sees it: the handlers that a click, an edit, a tick or a
 // close runs, and read-only views of what the four windows show. The shell calls a
 // handler and then shows what it left; it can neither take a rule's step nor write
-// the state, which live in the game's inside (game/sisus.h, for the core alone).
+// the state, which live in the game's inside (game/sisus.h, for the core and its tests).
 #include <array>
 #include <memory>
 #include <optional>

@@ -56,6 +56,8 @@ TEST_F(Aktivointi, APressOnTheMainWindowActivatesItOnlyWhileTheDialogIsActive) {
   EXPECT_TRUE(ladattiin());
 }
 
+// A message, a question or an input box that closes is no activation, as it is no
+// click on the main window.
 TEST_F(Aktivointi, ClosingABoxPostsNothingAndReloadsNothing) {
   aloita();
   siirräHintaa();
@@ -65,6 +67,7 @@ TEST_F(Aktivointi, ClosingABoxPostsNothingAndReloadsNothing) {
   sisus.ilmoitus("teksti", "otsikko");
   sisus.kysy("kysymys", "otsikko");
   sisus.syöte("kehote", "otsikko");
+  EXPECT_TRUE(näkyi({"otsikko: teksti", "otsikko: kysymys → Kyllä", "otsikko: kehote → \"12\""}));
   EXPECT_TRUE(alusta.jono.empty());
   alusta.ajaJono();
   EXPECT_FALSE(ladattiin());

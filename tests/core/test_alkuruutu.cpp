@@ -5,7 +5,7 @@
 using namespace markka;
 using namespace markka::testi;
 
-class Alkuruutu : public PeliTesti {};
+using Alkuruutu = PeliTesti;  // the title and options screens, before a game
 
 TEST_F(Alkuruutu, StartingMoneyIsKeptAsTypedOrRefused) {
   struct Case {
@@ -17,22 +17,16 @@ TEST_F(Alkuruutu, StartingMoneyIsKeptAsTypedOrRefused) {
                {"0,5", false, true},      {"-3", false, true},     {"rahaa", false, false},
                {"", false, false},        {"1e3", false, false},   {" 100 ", true, false}};
   for (auto c : cases) {
+    SCOPED_TRACE(c.syöte);
     sisus.asetukset.alotusraha = "15000";
     alusta.syötteet.push_back(c.syöte);
     peli.form3Label1Click();
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_GE(laatikot.size(), 1u);
-    EXPECT_EQ(laatikot[0].teksti,
-              "Laita alle uusi aloitus rahamäärä. Se voi olla mitä tahansa 1-32000 välillä.");
-    EXPECT_EQ(laatikot[0].otsikko, "Rahaa alussa");
-    EXPECT_EQ(laatikot[0].oletus, "");
-    EXPECT_EQ(peli.asetukset().alotusraha, c.hyväksytään ? c.syöte : "15000") << c.syöte;
-    ASSERT_EQ(laatikot.size(), c.ilmoitus ? 2u : 1u) << c.syöte;
-    if (c.ilmoitus) {
-      EXPECT_EQ(laatikot[1].teksti, "Annoit epäkelvollisen määrän rahaa.");
-      EXPECT_EQ(laatikot[1].otsikko, "Voi voi.");
-      EXPECT_EQ(laatikot[1].napit, Buttons::Ok);
-    }
+    std::vector<std::string> laatikot{
+        "Rahaa alussa: Laita alle uusi aloitus rahamäärä. Se voi olla mitä tahansa 1-32000 "
+        "välillä. → " + syötetty(c.syöte)};
+    if (c.ilmoitus) laatikot.push_back("Voi voi.: Annoit epäkelvollisen määrän rahaa.");
+    EXPECT_TRUE(näkyi(laatikot));
+    EXPECT_EQ(peli.asetukset().alotusraha, c.hyväksytään ? c.syöte : "15000");
   }
 }
 
@@ -68,12 +62,12 @@ TEST_F(Alkuruutu, QuitAsksAndEndsOnlyOnYes) {
   peli.form2Label4Click();
   EXPECT_FALSE(alusta.lopetettu);
   EXPECT_TRUE(peli.näkyvissä(Window::Form2));
-  ASSERT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(alusta.laatikot[0].teksti, "Oletko varma että haluat poistua tästä mahtavasta pelistä?");
-  EXPECT_EQ(alusta.laatikot[0].otsikko, "Poistut?");
-  EXPECT_EQ(alusta.laatikot[0].napit, Buttons::YesNo);
+  const std::string kysymys =
+      "Poistut?: Oletko varma että haluat poistua tästä mahtavasta pelistä?";
+  EXPECT_TRUE(näkyi({kysymys + " → Ei"}));
   alusta.vastaukset = {Answer::Yes};
   peli.form2Sulje();  // closing the window asks the same question
+  EXPECT_TRUE(näkyi({kysymys + " → Kyllä"}));
   EXPECT_TRUE(alusta.lopetettu);
   EXPECT_TRUE(peli.lopetettu());
 }
@@ -87,12 +81,4 @@ TEST_F(Alkuruutu, OptionsOpenAndReturnToTheTitle) {
   EXPECT_FALSE(peli.näkyvissä(Window::Form3));
   EXPECT_TRUE(peli.näkyvissä(Window::Form2));
   EXPECT_TRUE(peli.asetukset().vainTärkeät());
-}
-
-TEST_F(Alkuruutu, ClosingAMessageBoxIsNoActivation) {
-  aloita();
-  ASSERT_TRUE(tila().vesihinta.aseta(9));
-  sisus.ilmoitus("teksti", "otsikko");
-  alusta.ajaJono();
-  EXPECT_EQ(tila().vesihinta, 9);
 }

@@ -72,6 +72,7 @@ void aloitaKansiosta(Peli& peli, FakePlatform& alusta, const Hintakansio& kansio
   alusta.ajaJono();
 }
 
+// The main window's activation, by a click on it while the purchase dialog is active.
 void aktivoi(Peli& peli, FakePlatform& alusta) {
   Sisus& sisus = sisään(peli);
   sisus.form4.emplace();
@@ -85,7 +86,7 @@ const std::string merkki = "    (S)";
 
 }  // namespace
 
-class Hinnat : public PeliTesti {};
+using Hinnat = PeliTesti;  // each test starts its game from its own price files
 
 TEST_F(Hinnat, TheFirstStartListsDesignPricesWhileTheFilesSetTheCurrentOnes) {
   Hintakansio kansio;
@@ -258,8 +259,7 @@ TEST_F(Hinnat, MarksFollowTheBuildingLevels) {
   peli.list1Valitse(12);
   alusta.vastaukset = {Answer::No};
   peli.command6Click();
-  ASSERT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(alusta.laatikot[0].napit, Buttons::YesNo) << alusta.laatikot[0].teksti;
+  EXPECT_TRUE(näkyi({"Osto: Oletko varma että haluat ostaa Kirveitä? → Ei"}));
 }
 
 TEST_F(Hinnat, EveryRebuildLeavesNoRowSelected) {

@@ -8,10 +8,7 @@
 using namespace markka;
 using namespace markka::testi;
 
-class Hintaliukuma : public PeliTesti {
- protected:
-  void SetUp() override { aloita(); }
-};
+using Hintaliukuma = AloitettuPeli;
 
 TEST_F(Hintaliukuma, PricesMoveATenthOfTheBaseTowardIt) {
   struct Case {
@@ -52,7 +49,7 @@ TEST_F(Hintaliukuma, GoodsListIsRebuiltAlsoWhenNothingMoves) {
   EXPECT_EQ(tila().List1.muutokset, muutokset + 1);
   EXPECT_EQ(tila().List1.valittu, -1);
   EXPECT_EQ(tila().miekkahinta, 890);
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Hintaliukuma, EachGoodDriftsTowardItsOwnBase) {

@@ -15,9 +15,8 @@ std::string lahjaRivi(const std::string& teksti) { return rivi("Maineesi:", 12, 
 
 }  // namespace
 
-class Kaupungit : public PeliTesti {
+class Kaupungit : public AloitettuPeli {
  protected:
-  void SetUp() override { aloita(); }
   void valitse(int kaupunki) { kaupunki == 0 ? peli.command1Click() : peli.command2Click(); }
   void maine(int kaupunki, int arvo) {
     ASSERT_TRUE(tila().kautunnettu[static_cast<std::size_t>(kaupunki)].aseta(arvo));
@@ -45,7 +44,7 @@ TEST_F(Kaupungit, CityButtonsWriteTheSixLinesOfTheirCity) {
     EXPECT_EQ((std::array<std::string, 6>{s.nimi, s.sija, s.tarve, s.etarve, s.maine, s.ravintola}),
               c.rivit);
   }
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Kaupungit, CityButtonShowsTheBandOfTheReputation) {
@@ -115,18 +114,11 @@ TEST_F(Kaupungit, GiftMovesMoneyIntoReputation) {
     alusta.syötteet = {c.syöte};
     peli.command4Click();
 
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), c.rahanPuute ? 2u : 1u);
-    EXPECT_EQ(laatikot[0].laji, Laatikko::Syöte);
-    EXPECT_EQ(laatikot[0].teksti,
-              "Paljonko haluat antaa kaupungille?\rAnna määrä pelkin numeroin.");
-    EXPECT_EQ(laatikot[0].otsikko, "Rahaa kaupungille!");
-    EXPECT_EQ(laatikot[0].oletus, "1000");
-    if (c.rahanPuute) {
-      EXPECT_EQ(laatikot[1].teksti, "Sinulla ei ole tarpeeksi rahaa.");
-      EXPECT_EQ(laatikot[1].otsikko, "Rahan puute");
-      EXPECT_EQ(laatikot[1].napit, Buttons::Ok);
-    }
+    std::vector<std::string> laatikot{
+        "Rahaa kaupungille!: Paljonko haluat antaa kaupungille?\rAnna määrä pelkin numeroin. "
+        "[1000] → " + syötetty(c.syöte)};
+    if (c.rahanPuute) laatikot.push_back("Rahan puute: Sinulla ei ole tarpeeksi rahaa.");
+    EXPECT_TRUE(näkyi(laatikot));
     EXPECT_EQ(tila().rahaa, c.rahaaJälkeen);
     EXPECT_EQ(tila().kautunnettu[static_cast<std::size_t>(c.kaupunki)], c.maineJälkeen);
     EXPECT_EQ(tila().kautunnettu[static_cast<std::size_t>(1 - c.kaupunki)], 0);
@@ -146,13 +138,9 @@ TEST_F(Kaupungit, WithoutACityTheActionsOfTheTabChangeNothing) {
   for (auto c : cases) {
     SCOPED_TRACE(c.nimi);
     (peli.*c.nappi)();
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), c.huomautus ? 1u : 0u);
-    if (c.huomautus) {
-      EXPECT_EQ(laatikot[0].teksti, "Et ole valinnut kaupunkia!!");
-      EXPECT_EQ(laatikot[0].otsikko, "Höpsö!");
-      EXPECT_EQ(laatikot[0].napit, Buttons::Ok);
-    }
+    std::vector<std::string> laatikot;
+    if (c.huomautus) laatikot.push_back("Höpsö!: Et ole valinnut kaupunkia!!");
+    EXPECT_TRUE(näkyi(laatikot));
     EXPECT_EQ(tila().rahaa, "15000");
     EXPECT_EQ(tila().kaupat, "0");
     EXPECT_EQ(tila().kauppapaikat[0].kaukaunim, "Ei oo");
@@ -167,23 +155,17 @@ TEST_F(Kaupungit, WithoutACityTheActionsOfTheTabChangeNothing) {
 TEST_F(Kaupungit, RequestGrantsOnlyToAWellKnownPlayer) {
   peli.command2Click();
   peli.command5Click();
-  ASSERT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(alusta.laatikot[0].teksti,
-            "Kaupunki ei anna. Heidän mielestään et ole ansainnut rahaa.");
-  EXPECT_EQ(alusta.laatikot[0].otsikko, "HAISTA HEVOSEN RIPULI");
+  EXPECT_TRUE(näkyi(
+      {"HAISTA HEVOSEN RIPULI: Kaupunki ei anna. Heidän mielestään et ole ansainnut rahaa."}));
   EXPECT_EQ(tila().rahaa, "15000");
   EXPECT_EQ(tila().kautunnettu[1], 0);
-  alusta.otaLaatikot();
 
   maine(1, 1);
   const std::string vanhaMaine = tila().maine;
   std::string rahaaLaatikonAikana;
   alusta.kunLaatikko = [&](const Laatikko&) { rahaaLaatikonAikana = tila().rahaa; };
   peli.command5Click();
-  ASSERT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(alusta.laatikot[0].teksti, "Kaupunki antaa sinulle mielellään 1000.");
-  EXPECT_EQ(alusta.laatikot[0].otsikko, "Ole hyvä");
-  EXPECT_EQ(alusta.laatikot[0].napit, Buttons::Ok);
+  EXPECT_TRUE(näkyi({"Ole hyvä: Kaupunki antaa sinulle mielellään 1000."}));
   EXPECT_EQ(rahaaLaatikonAikana, "15000");  // paid once the notice is closed
   EXPECT_EQ(tila().rahaa, "16000");
   EXPECT_EQ(tila().kautunnettu[1], -19);

@@ -19,7 +19,8 @@ const std::string bonusmerkintä =
 const std::string vuosimerkintä =
     "JOULUKUU: \r\nHammer Fieldissä oli taas jokavuotiset jousiammunnat." + std::string(24, ' ');
 const std::string vuosikysymys =
-    "Tänä kuukautena on taas Hammer Field:issä jokavuotiset jousiammunta kilpailut.\r"
+    "Jokavuotiset jousiammunnat: Tänä kuukautena on taas Hammer Field:issä jokavuotiset "
+    "jousiammunta kilpailut.\r"
     "Monta nuorta haluaa ryhtyä jousiampujiksi ja kunkku kysyy sinulta 1000 avustuksesi. "
     "Annatko?";
 const std::string ilahtuu =
@@ -28,33 +29,33 @@ const std::string suuttuu =
     "Kunkku suuttuu hiukan ja Hammer Field ei tykkää sinusta enää yhtä paljon ja suosiosi North "
     "Back Woods:issakin on laskenut.";
 const std::string eiRiitä = "Rahat ei riitä. Kunkku suuttuu ja maineesi putoaa.";
+const std::string bonus =
+    "Kaupunki rakastaa sinua: Kaupunki Hammer Field rakastaa sinua niin paljon että he antavat "
+    "sinulle 200.";
+const std::string eiPalkkoja = "Tekee kipeää!: Palkkoihin meni: 0";
 
-std::vector<std::string> otsikot(const std::vector<Laatikko>& laatikot) {
-  std::vector<std::string> tulos;
-  for (const auto& l : laatikot) tulos.push_back(l.otsikko);
-  return tulos;
+// The lines of the boxes with this title among those seen since the last look.
+std::vector<std::string> otsikolla(std::vector<Laatikko> laatikot, const std::string& otsikko) {
+  std::vector<std::string> rivit;
+  for (const auto& l : laatikot)
+    if (l.otsikko == otsikko) rivit.push_back(l.rivi());
+  return rivit;
 }
 
 }  // namespace
 
-class Kuukausi : public PeliTesti {
+class Kuukausi : public AloitettuPeli {
  protected:
-  void SetUp() override { aloita(); }
-
-  // The three demand draws of each city, as each city's sizes and bases give them.
+  // The sales passes of both cities, Hammer Field's first, with their demand draws.
   void myyntiarvonnat(std::array<int, 3> hammer = {5, 3, 1}, std::array<int, 3> north = {5, 3, 1}) {
-    arpa.arvonta(15, 5, hammer[0]);
-    arpa.arvonta(10, 3, hammer[1]);
-    arpa.arvonta(5, 1, hammer[2]);
-    arpa.arvonta(10, 5, north[0]);
-    arpa.arvonta(5, 3, north[1]);
-    arpa.arvonta(3, 1, north[2]);
+    arpa.myynti(0, hammer);
+    arpa.myynti(1, north);
   }
   // A normal month: the sales draws, the event roll and the customer count.
   void kuukausiarvonnat(int tapahtuma = 14, int asiakkaat = 20) {
     myyntiarvonnat();
-    arpa.arvonta(20, 1, tapahtuma);
-    arpa.arvonta(20, 20, asiakkaat);
+    arpa.tapahtuma(tapahtuma);
+    arpa.ravintolat(asiakkaat);
   }
   void normaaliKuukausi() {
     kuukausiarvonnat();
@@ -68,7 +69,7 @@ class Kuukausi : public PeliTesti {
   }
   void pelaa() {
     peli.command8Click();
-    EXPECT_TRUE(arpa.arvot.empty()) << "a draw was scripted but not taken";
+    EXPECT_EQ(arpa.poikkeamat(), "");
   }
   void aseta(Pelikokonaisluku& kenttä, int arvo) { ASSERT_TRUE(kenttä.aseta(arvo)); }
 };
@@ -102,11 +103,9 @@ TEST_F(Kuukausi, WagesCountOpenShopsAndFinishedBuildings) {
 
     normaaliKuukausi();
 
-    ASSERT_FALSE(alusta.laatikot.empty());
-    EXPECT_EQ(alusta.laatikot[0].teksti, "Palkkoihin meni: " + std::to_string(c.palkat));
-    EXPECT_EQ(alusta.laatikot[0].otsikko, "Tekee kipeää!");
-    EXPECT_EQ(alusta.laatikot[0].napit, Buttons::Ok);
-    EXPECT_EQ(alusta.laatikot[0].kuvake, Icon::None);
+    auto laatikot = alusta.otaLaatikot();
+    ASSERT_FALSE(laatikot.empty());
+    EXPECT_EQ(laatikot[0].rivi(), "Tekee kipeää!: Palkkoihin meni: " + std::to_string(c.palkat));
     const auto& merkinnät = tila().tapah.merkinnät();
     EXPECT_EQ(merkinnät[merkinnät.size() - 2],
               "Palkkoihin meni " + std::to_string(c.palkat) + "\r\n\r\n");
@@ -132,16 +131,8 @@ TEST_F(Kuukausi, HammerFieldPaysItsBonusAboveNinetyFive) {
 
     normaaliKuukausi();
 
-    auto laatikot = alusta.otaLaatikot();
-    bool bonusNäkyi = false;
-    for (const auto& l : laatikot)
-      if (l.otsikko == "Kaupunki rakastaa sinua") {
-        bonusNäkyi = true;
-        EXPECT_EQ(l.teksti,
-                  "Kaupunki Hammer Field rakastaa sinua niin paljon että he antavat sinulle 200.");
-        EXPECT_EQ(l.napit, Buttons::Ok);
-      }
-    EXPECT_EQ(bonusNäkyi, c.maksetaan);
+    EXPECT_EQ(otsikolla(alusta.otaLaatikot(), "Kaupunki rakastaa sinua"),
+              c.maksetaan ? std::vector<std::string>{bonus} : std::vector<std::string>{});
     EXPECT_EQ(tila().rahaa, c.maksetaan ? "15200" : "15000");
     // From the top: the event entry, the bonus entry when paid, the wage entry, the older text.
     EXPECT_EQ(tila().tapah.teksti(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n" +
@@ -191,16 +182,11 @@ TEST_F(Kuukausi, YearEndAsksForTheGiftAndEndsTheTurn) {
 
     vuodenLoppu(c.vastaus);
 
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_GE(laatikot.size(), 2u);
-    const auto& kysymys = laatikot[laatikot.size() - 2];
-    EXPECT_EQ(kysymys.teksti, vuosikysymys);
-    EXPECT_EQ(kysymys.otsikko, "Jokavuotiset jousiammunnat");
-    EXPECT_EQ(kysymys.napit, Buttons::YesNo);
-    EXPECT_EQ(kysymys.kuvake, Icon::None);
-    EXPECT_EQ(laatikot.back().teksti, c.viesti);
-    EXPECT_EQ(laatikot.back().otsikko, c.otsikko);
-    EXPECT_EQ(laatikot.back().napit, Buttons::Ok);
+    std::vector<std::string> laatikot{eiPalkkoja};
+    if (c.maine > 95) laatikot.push_back(bonus);
+    laatikot.push_back(vuosikysymys + (c.vastaus == Answer::Yes ? " → Kyllä" : " → Ei"));
+    laatikot.push_back(c.otsikko + ": " + c.viesti);
+    EXPECT_TRUE(näkyi(laatikot));
     // The entry and the counter come before the outcome, the money after its message.
     EXPECT_EQ(loki, vuosimerkintä);
     EXPECT_EQ(kuukausiViestissä, 0);
@@ -250,7 +236,6 @@ TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
     aseta(laskuri, c.laskuri);
     aseta(tila().kuukausi, 0);
     for (const auto& vaihe : c.kuukaudet) {
-      alusta.otaLaatikot();
       // While the message is open the level and its buttons are already in place.
       std::optional<Rakennusnapit> napitViestissä;
       int tasoViestissä = -1;
@@ -262,11 +247,10 @@ TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
       normaaliKuukausi();
       EXPECT_EQ(taso, vaihe.taso);
       EXPECT_EQ(laskuri, vaihe.laskuri);
-      std::vector<std::string> viestit;
-      for (const auto& l : alusta.laatikot)
-        if (l.otsikko == "Rakennus valmis") viestit.push_back(l.teksti);
+      auto viestit = otsikolla(alusta.otaLaatikot(), "Rakennus valmis");
       if (*vaihe.viesti) {
-        EXPECT_EQ(viestit, std::vector<std::string>{vaihe.viesti});
+        EXPECT_EQ(viestit,
+                  std::vector<std::string>{"Rakennus valmis: " + std::string(vaihe.viesti)});
         EXPECT_EQ(tasoViestissä, vaihe.taso);
         ASSERT_TRUE(napitViestissä);
         EXPECT_EQ(napitViestissä->perusta, tasonNapit[vaihe.taso].perusta);
@@ -306,16 +290,18 @@ TEST_F(Kuukausi, DevelopedInnRaisesReputationsInNormalMonthsOnly) {
 }
 
 TEST_F(Kuukausi, OnlyImportantMessagesHidesTheRoutineOnes) {
+  const std::string tapahtuma = "Kuukauden tapahtuma: " + hiljainen;
   struct Case {
     int aset;
     bool vuodenLoppu;
-    std::vector<std::string> otsikot;
+    std::vector<std::string> laatikot;
   } cases[] = {
       {0, false,
-       {"Tekee kipeää!", "Kaupunki rakastaa sinua", "Rakennus valmis", "Kuukauden tapahtuma",
-        "Rahaa meni", "Rahaa tuli"}},
-      {1, false, {"Kaupunki rakastaa sinua", "Kuukauden tapahtuma"}},
-      {1, true, {"Kaupunki rakastaa sinua", "Jokavuotiset jousiammunnat", "Maineesi putosi"}},
+       {eiPalkkoja, bonus, "Rakennus valmis: Kasvimaasi on valmis.", tapahtuma,
+        "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 100",
+        "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 200"}},
+      {1, false, {bonus, tapahtuma}},
+      {1, true, {bonus, vuosikysymys + " → Ei", "Maineesi putosi: " + suuttuu}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.aset << (c.vuodenLoppu ? ", year-end" : ""));
@@ -329,7 +315,7 @@ TEST_F(Kuukausi, OnlyImportantMessagesHidesTheRoutineOnes) {
     alusta.otaLaatikot();
     if (c.vuodenLoppu) vuodenLoppu(Answer::No);
     else normaaliKuukausi();
-    EXPECT_EQ(otsikot(alusta.laatikot), c.otsikot);
+    EXPECT_TRUE(näkyi(c.laatikot));
     const auto& merkinnät = tila().tapah.merkinnät();
     std::size_t palkka = merkinnät.size() - 3;  // below the bonus and the month's own entry
     EXPECT_EQ(merkinnät[palkka], "Palkkoihin meni 0\r\n\r\n");
@@ -353,24 +339,17 @@ TEST_F(Kuukausi, WholeMonthPlaysEveryStepInOrder) {
   tila().rahaa = "15000";
 
   myyntiarvonnat({7, 3, 1}, {5, 3, 1});
-  arpa.arvonta(20, 1, 5);    // vitamin C: juice up by 1.3
-  arpa.arvonta(20, 20, 25);  // customers
-  pelaa();
+  arpa.tapahtuma(5);    // vitamin C: juice up by 1.3
+  arpa.ravintolat(25);  // customers
+  pelaa();  // four routines draw, each after its own reseed: two sales passes, event, customers
 
-  auto laatikot = alusta.otaLaatikot();
-  ASSERT_EQ(laatikot.size(), 5u);
-  EXPECT_EQ(laatikot[0].teksti, "Palkkoihin meni: 500");
-  EXPECT_EQ(laatikot[1].teksti, "Kasvimaasi on valmis.");
-  EXPECT_EQ(laatikot[1].otsikko, "Rakennus valmis");
-  EXPECT_EQ(laatikot[2].teksti,
-            "Uusissa tutkimuksissa on havaittu että c-vitamiini on tärkeä ja sitähän on mehussa "
-            "joten mehun hinta on nousussa");
-  EXPECT_EQ(laatikot[2].otsikko, "Kuukauden tapahtuma");
-  EXPECT_EQ(laatikot[3].teksti, "Ravintoloitten yläpitoon meni rahaa: 100");
-  EXPECT_EQ(laatikot[3].otsikko, "Rahaa meni");
-  EXPECT_EQ(laatikot[4].teksti, "Ravintoloista tuli rahaa asiakkailta: 250");
-  EXPECT_EQ(laatikot[4].otsikko, "Rahaa tuli");
-  for (const auto& l : laatikot) EXPECT_EQ(l.napit, Buttons::Ok);
+  const std::string vitamiini =
+      "Uusissa tutkimuksissa on havaittu että c-vitamiini on tärkeä ja sitähän on mehussa joten "
+      "mehun hinta on nousussa";
+  EXPECT_TRUE(näkyi({"Tekee kipeää!: Palkkoihin meni: 500",
+                     "Rakennus valmis: Kasvimaasi on valmis.", "Kuukauden tapahtuma: " + vitamiini,
+                     "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 100",
+                     "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 250"}));
 
   // Arrows sell 7 at 85 x 1,2 in Hammer Field, water 5 at 3 x 1,2 in North Back Woods;
   // then 500 wages, 100 upkeep and 250 from the pub's customers.
@@ -383,7 +362,6 @@ TEST_F(Kuukausi, WholeMonthPlaysEveryStepInOrder) {
   EXPECT_EQ(tila().List1.rivit[3], "Mehua" + std::string(25, ' ') + "24");
   EXPECT_EQ(tila().kautunnettu[0], -6);
   EXPECT_EQ(tila().kautunnettu[1], -2);
-  EXPECT_EQ(arpa.uudelleensiemennykset, 4);
-  EXPECT_EQ(tila().tapah.teksti(), "TAMMIKUU: \r\n" + laatikot[2].teksti + "\r\n\r\n" +
+  EXPECT_EQ(tila().tapah.teksti(), "TAMMIKUU: \r\n" + vitamiini + "\r\n\r\n" +
                                     "Palkkoihin meni 500\r\n\r\n" + tervetuloteksti);
 }

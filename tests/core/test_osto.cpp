@@ -20,17 +20,16 @@ std::string sisältö(const Paikat& paikat) {
   return teksti;
 }
 
-struct Viesti {
-  std::string teksti, otsikko;
-};
+// The buy button's question for water, answered Yes as osta() answers it.
+const std::string ostetaankoVettä = "Osto: Oletko varma että haluat ostaa Vettä? → Kyllä";
 
 }  // namespace
 
 // A game with a shop in slot 0 and the prices of the price files (water 3, juice 20).
-class Osto : public PeliTesti {
+class Osto : public AloitettuPeli {
  protected:
   void SetUp() override {
-    aloita();
+    AloitettuPeli::SetUp();
     kaupat(0b00001);
   }
   // Shop slot i holds a shop when bit i is set.
@@ -49,17 +48,19 @@ class Osto : public PeliTesti {
     peli.command6Click();
   }
   bool dialogiNäkyy() const { return peli.form4() && peli.form4()->näkyvissä; }
-  Paikat paikat(int kauppa) { return tila().kauppapaikat[static_cast<std::size_t>(kauppa)].tavarat; }
+  Paikat paikat(int kauppa) {
+    return tila().kauppapaikat[static_cast<std::size_t>(kauppa)].tavarat;
+  }
 };
 
 TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
-  auto kysymys = [](const char* tavara) {
-    return Viesti{"Oletko varma että haluat ostaa " + std::string(tavara) + "?", "Osto"};
+  auto kysymys = [](const char* tavara, const char* vastaus = "Kyllä") {
+    return "Osto: Oletko varma että haluat ostaa " + std::string(tavara) + "? → " + vastaus;
   };
-  const Viesti valitse{"Valitse tavara.", "Osto."};
-  const Viesti eiRahaa{"Rahat ei riitä.", "Rahan puute."};
-  const Viesti eiKauppoja{"Sinulla ei ole kauppoja", "Minne laittaa tavarat?"};
-  auto perusta = [](const char* teksti) { return Viesti{teksti, "Perusta se."}; };
+  const std::string valitse = "Osto.: Valitse tavara.";
+  const std::string eiRahaa = "Rahan puute.: Rahat ei riitä.";
+  const std::string eiKauppoja = "Minne laittaa tavarat?: Sinulla ei ole kauppoja";
+  auto perusta = [](const char* teksti) { return "Perusta se.: " + std::string(teksti); };
   struct Case {
     const char* nimi;
     int rivi;
@@ -68,7 +69,7 @@ TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
     int hinta = -1;  // the good's current price; -1 keeps the file's
     int kaupat = 0b00001;
     Answer vastaus = Answer::Yes;
-    std::vector<Viesti> laatikot{};
+    std::vector<std::string> laatikot{};
     bool avautuu = false;
   } cases[] = {
       {.nimi = "no row", .rivi = -1, .laatikot = {valitse}},
@@ -118,7 +119,7 @@ TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
        .rahaa = "20", .hinta = 20, .laatikot = {kysymys("Mehua")}, .avautuu = true},
       {.nimi = "wallet below the price", .rivi = MEHUA, .tasot = {0, 0, 1, 0, 0}, .rahaa = "20",
        .hinta = 21, .laatikot = {kysymys("Mehua"), eiRahaa}},
-      {.nimi = "No", .rivi = VETTÄ, .vastaus = Answer::No, .laatikot = {kysymys("Vettä")}},
+      {.nimi = "No", .rivi = VETTÄ, .vastaus = Answer::No, .laatikot = {kysymys("Vettä", "Ei")}},
       {.nimi = "no shop and no money", .rivi = VETTÄ, .rahaa = "2", .kaupat = 0,
        .laatikot = {kysymys("Vettä"), eiRahaa}},
       {.nimi = "no shop", .rivi = VETTÄ, .kaupat = 0, .laatikot = {kysymys("Vettä"), eiKauppoja}},
@@ -140,14 +141,7 @@ TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
     alusta.vastaukset = {c.vastaus};
     peli.command6Click();
 
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), c.laatikot.size());
-    for (std::size_t i = 0; i < laatikot.size(); ++i) {
-      EXPECT_EQ(laatikot[i].teksti, c.laatikot[i].teksti);
-      EXPECT_EQ(laatikot[i].otsikko, c.laatikot[i].otsikko);
-      EXPECT_EQ(laatikot[i].napit, c.laatikot[i].otsikko == "Osto" ? Buttons::YesNo : Buttons::Ok);
-      EXPECT_EQ(laatikot[i].kuvake, Icon::None);
-    }
+    EXPECT_TRUE(näkyi(c.laatikot));
     EXPECT_EQ(dialogiNäkyy(), c.avautuu);
     EXPECT_EQ(tila().kaupat, c.avautuu ? "1" : "0");
     EXPECT_EQ(tila().rahaa, c.rahaa);  // the buy button takes no money
@@ -220,7 +214,7 @@ TEST_F(Osto, BillFollowsEachEditOfTheQuantity) {
     EXPECT_EQ(peli.form4()->lasku, c.lasku) << c.rivi << " '" << c.määrä << "'";
     EXPECT_EQ(peli.form4()->määrä, c.määrä);
   }
-  EXPECT_EQ(alusta.otaLaatikot().size(), 1u);  // only the buy button's question
+  EXPECT_TRUE(näkyi({ostetaankoVettä}));  // the edits show nothing
 }
 
 TEST_F(Osto, OkStoresIntoTheFirstFittingGoodsSlotAndCharges) {
@@ -268,9 +262,9 @@ TEST_F(Osto, OkStoresIntoTheFirstFittingGoodsSlotAndCharges) {
     EXPECT_EQ(sisältö(paikat(0)), sisältö(c.jälkeen));
     EXPECT_EQ(tila().rahaa, c.rahaa);
     EXPECT_EQ(tila().kaupat, "1");
+    EXPECT_TRUE(näkyi({ostetaankoVettä}));  // the OK shows nothing
     alusta.ajaJono();
   }
-  EXPECT_EQ(alusta.otaLaatikot().size(), std::size(cases));  // the OK shows nothing
 }
 
 TEST_F(Osto, OkBuysTheRowSelectedWhenItRuns) {
@@ -288,7 +282,7 @@ TEST_F(Osto, OkBuysTheRowSelectedWhenItRuns) {
   EXPECT_FALSE(dialogiNäkyy());
   EXPECT_EQ(sisältö(paikat(0)[1]), "Ei ole 0");
   EXPECT_EQ(tila().rahaa, "14800");
-  EXPECT_EQ(alusta.otaLaatikot().size(), 2u);  // the two questions of the buy button
+  EXPECT_TRUE(näkyi({ostetaankoVettä, ostetaankoVettä}));  // the buy button's, twice
 }
 
 TEST_F(Osto, DialogKeepsItsFieldsAfterAnOkAndStartsAfreshAfterTheCloseBox) {

@@ -43,10 +43,9 @@ TEST(Tapahtumaloki, NewestEntryStandsOnTop) {
   EXPECT_EQ(loki.teksti(), "toka" + std::string(24, ' ') + "eka\r\n\r\nvanha\r\n");
 }
 
-class Nollaus : public PeliTesti {};
+using Nollaus = AloitettuPeli;
 
 TEST_F(Nollaus, ResetClearsTheGameAndKeepsAccountLogPricesListAndCityLines) {
-  aloita();
   auto& s = tila();
   for (int i : {0, 2, 3}) {
     s.kauppapaikat[static_cast<std::size_t>(i)].kaukaunim = "Hammer Field";
@@ -106,11 +105,10 @@ TEST_F(Nollaus, ResetClearsTheGameAndKeepsAccountLogPricesListAndCityLines) {
   for (auto rivi : {&Pelitila::nimi, &Pelitila::sija, &Pelitila::tarve, &Pelitila::etarve,
                     &Pelitila::maine, &Pelitila::ravintola})
     EXPECT_EQ(s.*rivi, ennen.*rivi);
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Nollaus, ResetOfAFreshGameChangesNothingVisible) {
-  aloita();
   sisus.kaikkinollaan();  // the start put "15000" into the wallet already
   const Pelitila ennen = tila();
   const auto napitEnnen = peli.napit();
@@ -123,11 +121,10 @@ TEST_F(Nollaus, ResetOfAFreshGameChangesNothingVisible) {
     EXPECT_EQ(peli.napit()[i].kehitä, napitEnnen[i].kehitä);
     EXPECT_EQ(peli.napit()[i].lopeta, napitEnnen[i].lopeta);
   }
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Nollaus, LevelChangeRuleSetsTheThreeButtons) {
-  aloita();
   struct Case {
     int taso;
     Rakennusnapit napit;

@@ -55,13 +55,12 @@ const Laji lajit[] = {
 
 const char* const merkki = "    (S)";
 
-void odotaLaatikko(const Laatikko& l, const std::string& teksti, const std::string& otsikko,
-                   Buttons napit) {
-  EXPECT_EQ(l.teksti, teksti);
-  EXPECT_EQ(l.otsikko, otsikko);
-  EXPECT_EQ(l.napit, napit);
-  EXPECT_EQ(l.kuvake, Icon::None);
+// The boxes of the building buttons as the player sees them.
+std::string perustetaanko(const char* kysymys) {
+  return "Perustetaanko?: " + std::string(kysymys) + " → Kyllä";
 }
+std::string etVoi(const char* kielto) { return "Et voi: " + std::string(kielto); }
+const std::string lopetetaanko = "Lopetus?: Lopetetaanko tilan pitäminen? → Kyllä";
 
 void odotaNapit(const Rakennusnapit& n, bool perusta, bool kehitä, bool lopeta) {
   EXPECT_EQ(n.perusta, perusta);
@@ -71,10 +70,8 @@ void odotaNapit(const Rakennusnapit& n, bool perusta, bool kehitä, bool lopeta)
 
 }  // namespace
 
-class Rakennukset : public PeliTesti {
+class Rakennukset : public AloitettuPeli {
  protected:
-  void SetUp() override { aloita(); }
-
   void aseta(int laji, int taso, int laskuri) {
     ASSERT_TRUE(sisus.asetaTaso(laji, taso));
     ASSERT_TRUE((tila().*rakennuslajit[static_cast<std::size_t>(laji)].laskuri).aseta(laskuri));
@@ -109,9 +106,7 @@ TEST_F(Rakennukset, FoundingChargesTheCostAndAPressDuringConstructionIsRefusedAt
     unsigned ennen = rakennettu();
     alusta.vastaukset = {Answer::Yes};
     peli.command9Click(l.laji);
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], l.perustusKysymys, "Perustetaanko?", Buttons::YesNo);
+    EXPECT_TRUE(näkyi({perustetaanko(l.perustusKysymys)}));
     EXPECT_EQ(tila().rahaa, "0");
     EXPECT_EQ(taso(l.laji), 0);
     EXPECT_EQ(laskuri(l.laji), 1);
@@ -122,9 +117,7 @@ TEST_F(Rakennukset, FoundingChargesTheCostAndAPressDuringConstructionIsRefusedAt
 
     tila().rahaa = "99999";
     peli.command9Click(l.laji);  // no answer is scripted: a question would fail the test
-    laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], l.perustusKielto, "Et voi", Buttons::Ok);
+    EXPECT_TRUE(näkyi({etVoi(l.perustusKielto)}));
     EXPECT_EQ(tila().rahaa, "99999");
     EXPECT_EQ(laskuri(l.laji), 1);
     EXPECT_EQ(rakennettu(), ennen + 1);
@@ -145,15 +138,12 @@ TEST_F(Rakennukset, TheWalletPaysWhenItCoversTheCostAndIsRefusedAfterTheQuestion
     std::size_t kuviaEnnen = alusta.kuvat.size();
     alusta.vastaukset = {Answer::Yes};
     peli.command9Click(PUUPAJA);
-    auto laatikot = alusta.otaLaatikot();
+    std::vector<std::string> laatikot{perustetaanko(lajit[PUUPAJA].perustusKysymys)};
+    if (!c.jälkeen) laatikot.push_back("Rahan puute: Rahat ei riitä!");
+    EXPECT_TRUE(näkyi(laatikot));
     EXPECT_EQ(tila().rahaa, c.jälkeen ? c.jälkeen : c.rahaa);
     EXPECT_EQ(laskuri(PUUPAJA), c.jälkeen ? 1 : 0);
-    if (c.jälkeen) {
-      EXPECT_EQ(laatikot.size(), 1u);
-      continue;
-    }
-    ASSERT_EQ(laatikot.size(), 2u);
-    odotaLaatikko(laatikot[1], "Rahat ei riitä!", "Rahan puute", Buttons::Ok);
+    if (c.jälkeen) continue;
     EXPECT_EQ(rakennettu(), ennen);
     EXPECT_EQ(alusta.kuvat.size(), kuviaEnnen);
   }
@@ -165,11 +155,13 @@ TEST_F(Rakennukset, NoToAnyQuestionChangesNothing) {
     void (Peli::*nappi)(int);
     const char* kysymys;
   } cases[] = {{0, &Peli::command9Click,
-                "Oletko varma että haluat perustaa majatalon? Se tulisi maksamaan 3000."},
+                "Perustetaanko?: Oletko varma että haluat perustaa majatalon? Se tulisi maksamaan "
+                "3000. → Ei"},
                {1, &Peli::command10Click,
-                "Oletko varma että haluat perustaa majatalon? Se tulisi maksamaan 2500."},
-               {1, &Peli::command11Click, "Lopetetaanko tilan pitäminen?"},
-               {2, &Peli::command11Click, "Lopetetaanko tilan pitäminen?"}};
+                "Perustetaanko?: Oletko varma että haluat perustaa majatalon? Se tulisi maksamaan "
+                "2500. → Ei"},
+               {1, &Peli::command11Click, "Lopetus?: Lopetetaanko tilan pitäminen? → Ei"},
+               {2, &Peli::command11Click, "Lopetus?: Lopetetaanko tilan pitäminen? → Ei"}};
   for (auto c : cases) {
     SCOPED_TRACE(c.kysymys);
     aseta(MAJATALO, c.taso, 0);
@@ -181,9 +173,7 @@ TEST_F(Rakennukset, NoToAnyQuestionChangesNothing) {
     const Rakennusnapit napit = peli.napit()[MAJATALO];
     alusta.vastaukset = {Answer::No};
     (peli.*c.nappi)(MAJATALO);
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    EXPECT_EQ(laatikot[0].teksti, c.kysymys);
+    EXPECT_TRUE(näkyi({c.kysymys}));
     EXPECT_EQ(tila().rahaa, "10000");
     EXPECT_EQ(taso(MAJATALO), c.taso);
     EXPECT_EQ(laskuri(MAJATALO), 0);
@@ -213,33 +203,28 @@ TEST_F(Rakennukset, DevelopmentIsAtOnceButTheGardenOnlyStartsIt) {
     alusta.vastaukset = {Answer::Yes};
     peli.command10Click(l.laji);
     alusta.kunLaatikko = nullptr;
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_GE(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], l.kehitysKysymys, "Perustetaanko?", Buttons::YesNo);
+    std::vector<std::string> laatikot{perustetaanko(l.kehitysKysymys)};
+    if (*l.kehitysviesti) laatikot.push_back("Rakennus valmis: " + std::string(l.kehitysviesti));
+    EXPECT_TRUE(näkyi(laatikot));
     EXPECT_EQ(tila().rahaa, "1");
     EXPECT_EQ(rakennettu(), ennen + 1);
     if (l.kehitysMerkki >= 0) {
       EXPECT_TRUE(tila().List1.rivit[static_cast<std::size_t>(l.kehitysMerkki)].ends_with(merkki));
     }
     if (*l.kehitysviesti) {
-      ASSERT_EQ(laatikot.size(), 2u);
       EXPECT_TRUE(viestiNähty);
-      odotaLaatikko(laatikot[1], l.kehitysviesti, "Rakennus valmis", Buttons::Ok);
       EXPECT_EQ(taso(l.laji), 2);
       EXPECT_EQ(laskuri(l.laji), 0);
       continue;
     }
     // The garden: no message, still built, its development under way and refused.
-    EXPECT_EQ(laatikot.size(), 1u);
     EXPECT_EQ(taso(l.laji), 1);
     EXPECT_EQ(laskuri(l.laji), 2);
     odotaNapit(peli.napit()[static_cast<std::size_t>(l.laji)], false, true, true);
     EXPECT_EQ(kuva(l.laji), "rakennus kuvat\\kasvimaa\\kasvimaa kesken2.bmp");
     EXPECT_FALSE(tila().List1.rivit[5].ends_with(merkki));  // "Leipää" waits for the month
     peli.command10Click(l.laji);
-    laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], l.kehitysKielto, "Et voi", Buttons::Ok);
+    EXPECT_TRUE(näkyi({etVoi(l.kehitysKielto)}));
     EXPECT_EQ(tila().rahaa, "1");
   }
 }
@@ -252,9 +237,7 @@ TEST_F(Rakennukset, GivingUpPaysNothingKeepsTheCounterAndRemovesTheMarks) {
     tila().rahaa = "123,5";
     alusta.vastaukset = {Answer::Yes};
     peli.command11Click(l.laji);
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], "Lopetetaanko tilan pitäminen?", "Lopetus?", Buttons::YesNo);
+    EXPECT_TRUE(näkyi({lopetetaanko}));
     EXPECT_EQ(tila().rahaa, "123,5");
     EXPECT_EQ(taso(l.laji), 0);
     odotaNapit(peli.napit()[static_cast<std::size_t>(l.laji)], true, false, false);
@@ -268,15 +251,13 @@ TEST_F(Rakennukset, GivingUpPaysNothingKeepsTheCounterAndRemovesTheMarks) {
   aseta(KASVIMAA, 1, 2);
   alusta.vastaukset = {Answer::Yes};
   peli.command11Click(KASVIMAA);
-  alusta.otaLaatikot();
+  EXPECT_TRUE(näkyi({lopetetaanko}));
   EXPECT_EQ(taso(KASVIMAA), 0);
   EXPECT_EQ(laskuri(KASVIMAA), 2);
   EXPECT_EQ(kuva(KASVIMAA), "rakennus kuvat\\kasvimaa\\kasvimaa kesken2.bmp");
   odotaNapit(peli.napit()[KASVIMAA], true, false, false);
   peli.command9Click(KASVIMAA);
-  auto laatikot = alusta.otaLaatikot();
-  ASSERT_EQ(laatikot.size(), 1u);
-  EXPECT_EQ(laatikot[0].teksti, "Et voi tehdä mitää Kasvimaallesi sillä sitä rakennetaan.");
+  EXPECT_TRUE(näkyi({etVoi(lajit[KASVIMAA].perustusKielto)}));
 }
 
 TEST_F(Rakennukset, FoundingAgainAfterGivingUpChargesAgain) {
@@ -290,7 +271,8 @@ TEST_F(Rakennukset, FoundingAgainAfterGivingUpChargesAgain) {
   EXPECT_EQ(tila().rahaa, "1000");
   EXPECT_EQ(taso(PUUPAJA), 0);
   EXPECT_EQ(laskuri(PUUPAJA), 1);
-  EXPECT_EQ(alusta.otaLaatikot().size(), 3u);
+  const std::string perustus = perustetaanko(lajit[PUUPAJA].perustusKysymys);
+  EXPECT_TRUE(näkyi({perustus, lopetetaanko, perustus}));
 }
 
 TEST_F(Rakennukset, ADisabledButtonOrAnUnknownKindDoesNothing) {
@@ -310,5 +292,5 @@ TEST_F(Rakennukset, ADisabledButtonOrAnUnknownKindDoesNothing) {
     for (auto nappi : {&Peli::command9Click, &Peli::command10Click, &Peli::command11Click})
       (peli.*nappi)(laji);
   EXPECT_EQ(tila().rahaa, "10000");
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }

@@ -22,10 +22,8 @@ std::string polku(std::string kenoviivoin) {
 
 }  // namespace
 
-class Rakennusnakyma : public PeliTesti {
+class Rakennusnakyma : public AloitettuPeli {
  protected:
-  void SetUp() override { aloita(); }
-
   // The files loaded into one picture control by one refresh, in order.
   std::vector<std::string> ladatut(int laji, int taso, int laskuri) {
     EXPECT_TRUE(sisus.asetaTaso(laji, taso));

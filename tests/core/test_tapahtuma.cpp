@@ -27,10 +27,10 @@ const std::string hiljainen = "Tällä kuukaudella ei tapahtunut mitään erikoi
 
 }  // namespace
 
-class Tapahtuma : public PeliTesti {
+class Tapahtuma : public AloitettuPeli {
  protected:
   void SetUp() override {
-    aloita();
+    AloitettuPeli::SetUp();
     ASSERT_TRUE(tila().kuukausi.aseta(1));
   }
   Hinnat hinnat() {
@@ -41,10 +41,11 @@ class Tapahtuma : public PeliTesti {
   void asetaHinnat(const Hinnat& h) {
     for (std::size_t i = 0; i < h.size(); ++i) ASSERT_TRUE((tila().*hintakentät[i]).aseta(h[i]));
   }
+  // The month's event by this roll, which the event draws after its own reseed.
   void heitä(int heitto) {
-    arpa.arvonta(20, 1, heitto);
+    arpa.tapahtuma(heitto);
     sisus.kuukaudentapahtuma();
-    EXPECT_TRUE(arpa.arvot.empty());
+    EXPECT_EQ(arpa.poikkeamat(), "");
   }
 };
 
@@ -92,16 +93,10 @@ TEST_F(Tapahtuma, EachRollRangeHasItsTextAndPrices) {
       tila().List1.valittu = 4;
       unsigned muutokset = tila().List1.muutokset;
       auto rivit = tila().List1.rivit;
-      int siemennykset = arpa.uudelleensiemennykset;
 
       heitä(heitto);
 
-      auto laatikot = alusta.otaLaatikot();
-      ASSERT_EQ(laatikot.size(), 1u);
-      EXPECT_EQ(laatikot[0].teksti, c.teksti);
-      EXPECT_EQ(laatikot[0].otsikko, "Kuukauden tapahtuma");
-      EXPECT_EQ(laatikot[0].napit, Buttons::Ok);
-      EXPECT_EQ(laatikot[0].kuvake, Icon::None);
+      EXPECT_TRUE(näkyi({"Kuukauden tapahtuma: " + c.teksti}));
       EXPECT_EQ(hinnat(), c.hinnat);
       bool muuttui = c.hinnat != suunnitellut;
       // A rebuild shows the new prices and drops the selection; the quiet month rebuilds nothing.
@@ -114,7 +109,6 @@ TEST_F(Tapahtuma, EachRollRangeHasItsTextAndPrices) {
         EXPECT_EQ(tila().List1.rivit, rivit);
       }
       EXPECT_EQ(tila().tapah.merkinnät().back(), "TAMMIKUU: \r\n" + c.teksti + "\r\n\r\n");
-      EXPECT_EQ(arpa.uudelleensiemennykset, siemennykset + 1);
     }
   }
 }
@@ -144,6 +138,6 @@ TEST_F(Tapahtuma, EntryStandsUnderTheMonthHeader) {
   ASSERT_TRUE(tila().kuukausi.aseta(11));
   peli.valitseAset(1);  // the event is shown whatever the message level
   heitä(20);
-  EXPECT_EQ(alusta.laatikot.size(), 1u);
+  EXPECT_TRUE(näkyi({"Kuukauden tapahtuma: " + hiljainen}));
   EXPECT_EQ(tila().tapah.teksti(), "MARRASKUU: \r\n" + hiljainen + "\r\n\r\n" + tervetuloteksti);
 }

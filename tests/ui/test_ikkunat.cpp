@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "game/sisus.h"
@@ -157,10 +158,9 @@ class Ikkunat : public QObject {
     Laatikkopelaaja pelaaja;
     pelaaja.paina("Ei");
     klikkaa(sovellus.platform.form2(), {500, 400});
-    QCOMPARE(pelaaja.nähdyt.size(), 1u);
-    QCOMPARE(pelaaja.nähdyt[0].teksti,
-             QString("Oletko varma että haluat poistua tästä mahtavasta pelistä?"));
-    QCOMPARE(pelaaja.nähdyt[0].napit, QStringList({"Kyllä", "Ei"}));
+    QCOMPARE(pelaaja.nähdyt.at(0).napit, QStringList({"Kyllä", "Ei"}));
+    const QString poistut = "Poistut?: Oletko varma että haluat poistua tästä mahtavasta pelistä?";
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {poistut + " → Ei"});
     QVERIFY(sovellus.platform.form2()->isVisible());
     QVERIFY(!sovellus.peli.lopetettu());
 
@@ -168,7 +168,7 @@ class Ikkunat : public QObject {
     pelaaja.paina("Kyllä");
     QTimer::singleShot(0, [&] { sovellus.platform.form2()->close(); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QCOMPARE(pelaaja.nähdyt.size(), 2u);
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {poistut + " → Kyllä"});
     QVERIFY(sovellus.peli.lopetettu());
     QVERIFY(!sovellus.platform.form2()->isVisible());
     QVERIFY(!sovellus.platform.timer().isActive());
@@ -315,15 +315,24 @@ class Ikkunat : public QObject {
     QCOMPARE(loki->toPlainText(),
              "HELMIKUU: toka\nrivi" + QString(24, ' ') + "TAMMIKUU: eka\n\n" + tervetuloa);
 
-    // A long game: every month adds at the top without laying out the old text again.
-    QElapsedTimer kello;
-    kello.start();
-    for (int kuukausi = 0; kuukausi < 10000; ++kuukausi)
-      sovellus.platform.run([kuukausi](Peli& p) {
-        sisään(p).lokiin("Palkat ja ylläpito " + std::to_string(kuukausi) + ".\r\n\r\n");
-      });
-    QVERIFY(loki->toPlainText().startsWith("Palkat ja ylläpito 9999.\n\nPalkat ja ylläpito 9998."));
-    QVERIFY2(kello.elapsed() < 15000, qPrintable(QString::number(kello.elapsed())));
+    // A long game: each refresh puts the new entry in at the top, and the document
+    // reports no other change, so the text already shown is never written again.
+    // (How long the inserts take is measured by month_ui_timing.)
+    QStringList muutokset;  // "where/removed/added" of each change of the document
+    connect(loki->document(), &QTextDocument::contentsChange, loki,
+            [&](int kohta, int poistettu, int lisätty) {
+              muutokset << QString("%1/%2/%3").arg(kohta).arg(poistettu).arg(lisätty);
+            });
+    QString näkyvä = loki->toPlainText();
+    for (int kuukausi = 0; kuukausi < 1000; ++kuukausi) {
+      const std::string merkintä = "Palkat ja ylläpito " + std::to_string(kuukausi) + ".";
+      sovellus.platform.run([&](Peli& p) { sisään(p).lokiin(merkintä + "\r\n\r\n"); });
+      const QString uusi = QString::fromStdString(merkintä) + "\n\n";
+      QCOMPARE(muutokset, QStringList{QString("0/0/%1").arg(uusi.size())});
+      muutokset.clear();
+      näkyvä.prepend(uusi);
+    }
+    QCOMPARE(loki->toPlainText(), näkyvä);  // every entry, the newest first
   }
 
   void buildingTabShowsInfoPictureAndButtons() {
@@ -363,14 +372,14 @@ class Ikkunat : public QObject {
   void purchaseDialogMirrorsTheGameAndHandsOnEdits() {
     Application sovellus;
     Form1* pää = aloitaPeli(sovellus, 2);
-    sovellus.platform.run([](Peli& p) { sisään(p).tila->kauppapaikat[0].kaukaunim = "Hammer Field"; });
+    sovellus.platform.run(
+        [](Peli& p) { sisään(p).tila->kauppapaikat[0].kaukaunim = "Hammer Field"; });
     auto* lista = osa<QListWidget>(pää, "List1");
     auto osta = [&] {
       Laatikkopelaaja pelaaja;
       pelaaja.paina("Kyllä");
       klikkaa(pää, osa(pää, "Command6")->mapTo(pää, QPoint(20, 20)));
-      QVERIFY(pelaaja.kaikkiVastattu());
-      QCOMPARE(pelaaja.nähdyt[0].teksti, QString("Oletko varma että haluat ostaa Vettä?"));
+      VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Osto: Oletko varma että haluat ostaa Vettä? → Kyllä"});
     };
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualItemRect(lista->item(2)).center());
@@ -464,7 +473,7 @@ class Ikkunat : public QObject {
     Laatikkopelaaja pelaaja;
     pelaaja.paina("OK");
     sovellus.platform.run([](Peli& p) { sisään(p).ilmoitus("Huomio", "Otsikko"); });
-    QVERIFY(pelaaja.kaikkiVastattu());
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Otsikko: Huomio"});
     QCOMPARE(sisään(sovellus.peli).aktiivinen, Window::Form4);
 
     klikkaa(pää, {300, 300});
@@ -482,11 +491,8 @@ class Ikkunat : public QObject {
     QAction* kuukausi = pää->menuBar()->actions()[1]->menu()->actions()[1];
     kuukausi->trigger();
     pää->close();
-    QCOMPARE(pelaaja.nähdyt.size(), 2u);
-    QCOMPARE(pelaaja.nähdyt[0].otsikko, QString("Kuukaudet"));
-    QCOMPARE(pelaaja.nähdyt[0].teksti, QString("Kuukausi menossa: 0"));
-    QCOMPARE(pelaaja.nähdyt[1].otsikko, QString("Varmistus"));
-    QCOMPARE(pelaaja.nähdyt[1].teksti, QString("Haluatko varmasti lopettaa ohjelman?"));
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Kuukaudet: Kuukausi menossa: 0",
+                                         "Varmistus: Haluatko varmasti lopettaa ohjelman? → Ei"});
     QVERIFY(pää->isVisible());
 
     // The one-second tick finds the lost game, tells it and leaves the event loop.
@@ -495,8 +501,9 @@ class Ikkunat : public QObject {
     QTimer varmistin;
     varmistin.singleShot(5000, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QCOMPARE(pelaaja.nähdyt.size(), 3u);
-    QCOMPARE(pelaaja.nähdyt[2].otsikko, QString("Luuseri!!!"));
+    VERTAA_LAATIKOT(pelaaja.otaRivit(),
+                    {"Luuseri!!!: Perusta kauppa somaliaan mielummin.\n\nSinä hävisit ja peli "
+                     "loppui."});
     QVERIFY(!pää->isVisible());
   }
 
@@ -515,15 +522,12 @@ class Ikkunat : public QObject {
     QCOMPARE(alusta.inputBox("Paljonko?\r\nTililläsi", "Siirto", "1000"), std::string("älä"));
     QCOMPARE(alusta.inputBox("Kehote", "Otsikko", ""), std::string());
     QCOMPARE(pelaaja.nähdyt.size(), 4u);
-    QCOMPARE(pelaaja.nähdyt[0].teksti, QString("a\nb\nc\nd"));
-    QCOMPARE(pelaaja.nähdyt[0].otsikko, QString("Otsikko"));
     QCOMPARE(pelaaja.nähdyt[0].napit, QStringList({"OK"}));
-    QCOMPARE(pelaaja.nähdyt[1].teksti, QString("<b>x</b>"));
-    QCOMPARE(pelaaja.nähdyt[2].teksti, QString("Paljonko?\nTililläsi"));
-    QCOMPARE(pelaaja.nähdyt[2].oletus, QString("1000"));
-    QCOMPARE(pelaaja.nähdyt[2].valittuTeksti, QString("1000"));
+    QCOMPARE(pelaaja.nähdyt[2].valittuTeksti, QString("1000"));  // typing replaces the proposal
     QCOMPARE(pelaaja.nähdyt[2].napit, QStringList({"OK", "Peruuta"}));
-    QCOMPARE(pelaaja.nähdyt[3].oletus, QString());
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {"(i) Otsikko: a\nb\nc\nd", "(?) Kysymys: <b>x</b> → Kyllä",
+                                         "Siirto: Paljonko?\nTililläsi [1000] → \"älä\"",
+                                         "Otsikko: Kehote → Peruuta"});
   }
 };
 
