@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/peli.h"
+#include "game/sisus.h"
 
 namespace {
 
@@ -58,22 +59,23 @@ void kuukausi(benchmark::State& state) {
   Kiinteä arpa;
   Peli peli(alusta, arpa);
   peli.form2Label2Click();
-  auto& t = peli.t();
+  Sisus& sisus = sisään(peli);
+  auto& t = *sisus.tila;
   for (const auto& tavara : tavaralajit) t.*tavara.hint = std::to_string(tavara.suunnitteluhinta);
   for (std::size_t laji = 0; laji < rakennuslajit.size(); ++laji)
-    (void)peli.asetaTaso(static_cast<int>(laji), 1);
+    (void)sisus.asetaTaso(static_cast<int>(laji), 1);
   for (const auto& laji : rakennuslajit) (void)(t.*laji.laskuri).aseta(0);
   (void)t.ravin[0].aseta(5);
   (void)t.ravin[1].aseta(1);
 
   // The entries that a month leaves: its event, the wage line and the bonus now and then.
   for (long kk = 0; kk < state.range(0); ++kk) {
-    peli.lokiin("Palkkoihin meni 3450\r\n\r\n");
+    sisus.lokiin("Palkkoihin meni 3450\r\n\r\n");
     if (kk % 12 == 11)
-      peli.lokiin("JOULUKUU: \r\nHammer Fieldissä oli taas jokavuotiset jousiammunnat." +
+      sisus.lokiin("JOULUKUU: \r\nHammer Fieldissä oli taas jokavuotiset jousiammunnat." +
                   std::string(24, ' '));
     else
-      peli.lokiin(std::string(kuukaudennimet[static_cast<std::size_t>(kk % 12)]) + "\r\n" +
+      sisus.lokiin(std::string(kuukaudennimet[static_cast<std::size_t>(kk % 12)]) + "\r\n" +
                   std::string(tapahtumalajit[static_cast<std::size_t>(kk % 8)].teksti) +
                   "\r\n\r\n");
   }

@@ -2,7 +2,7 @@
 // the bank account drawn into a negative wallet.
 #include <algorithm>
 
-#include "game/peli.h"
+#include "game/sisus.h"
 
 namespace markka {
 namespace {
@@ -12,14 +12,14 @@ constexpr double häviöraja = -10000.0;  // a wallet below it loses; exactly it
 
 }  // namespace
 
-void Peli::timer1Timer() {
+void Sisus::timer1Timer() {
   // A skipped tick just waits for the next one: while a box is open the player is
   // inside a handler. Only a box runs the event loop inside a handler, so this also
   // keeps a tick from running inside the checks of another, adding the account twice.
   if (lopetettu || !tila || laatikkoAuki()) return;
 
   // The band lies inside the field's own range, so the store cannot be refused.
-  for (auto& maine : t().kautunnettu)
+  for (auto& maine : tila->kautunnettu)
     (void)maine.aseta(std::clamp(static_cast<int>(maine), -maineenRaja, maineenRaja));
 
   // Lost before the account is looked at: the account never saves a lost game.
@@ -31,7 +31,7 @@ void Peli::timer1Timer() {
   }
 
   if (raha() < 0) {
-    auto& tili = t().rahatili;
+    auto& tili = tila->rahatili;
     asetaRaha(raha() + tili);
     if (tili > 0) ilmoitus("Siirsit rahaa tililtäsi oman käyttöösi.", "Lisää rahaa");
     (void)tili.aseta(0);

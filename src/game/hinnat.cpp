@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 #include "game/polut.h"
 #include "game/teksti.h"
 
@@ -68,7 +68,7 @@ std::string rakennuskuva(const std::string& dirri, std::string_view kansio,
   return polku(dirri, {"rakennus kuvat", kansio, tiedosto});
 }
 
-void Peli::hinnattiedostoista() {
+void Sisus::hinnattiedostoista() {
   auto& t = *tila;
   // Every file is read before any current price is set. A file that gives no
   // price leaves that good's prices as they were; a base price never loaded
@@ -94,7 +94,7 @@ void Peli::hinnattiedostoista() {
   }
 }
 
-void Peli::tavarattukkuun() {
+void Sisus::tavarattukkuun() {
   auto& lista = tila->List1;
   auto rivi = [&](const Tavaralaji& tavara) {
     bool merkki = täyttyy(tavara.merkki[0]) && täyttyy(tavara.merkki[1]);

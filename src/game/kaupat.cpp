@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 
 namespace markka {
 namespace {
@@ -13,9 +13,9 @@ double kauppoja(const Pelitila& t) { return textToReal(t.kaupat).value_or(0.0); 
 
 }  // namespace
 
-void Peli::command3Click() {
+void Sisus::command3Click() {
   if (lopetettu || !tila) return;
-  auto kaupunki = kaupunkiValittuna();
+  auto kaupunki = kaupunkiTaiHuomautus();
   if (!kaupunki) return;
   const auto& tieto = kaupunkitiedot[static_cast<std::size_t>(*kaupunki)];
   const int hinta = tieto.kauppahinta;
@@ -27,7 +27,7 @@ void Peli::command3Click() {
     ilmoitus("Sinulla ei ole tarpeeksi rahaa kaupan perustamiseksi.", "Rahan puute.");
     return;
   }
-  auto& paikat = t().kauppapaikat;
+  auto& paikat = tila->kauppapaikat;
   auto paikka = std::find_if(paikat.begin(), paikat.end(),
                              [](const Kauppapaikka& p) { return p.kaukaunim == vapaaKauppa; });
   if (paikka == paikat.end()) {
@@ -36,13 +36,13 @@ void Peli::command3Click() {
   }
   paikka->kaukaunim = tieto.nimi;  // its goods slots keep what they hold
   asetaRaha(raha() - hinta);
-  t().kaupat = numberToText(kauppoja(t()) + 1);
+  tila->kaupat = numberToText(kauppoja(*tila) + 1);
   ilmoitus("Kauppa perustettu.", "Hienoa, eikö?");
 }
 
-void Peli::lopkauClick(int i) {
-  if (lopetettu || !tila || i < 0 || i >= static_cast<int>(t().kauppapaikat.size())) return;
-  auto& kauppa = t().kauppapaikat[static_cast<std::size_t>(i)];
+void Sisus::lopkauClick(int i) {
+  if (lopetettu || !tila || i < 0 || i >= static_cast<int>(tila->kauppapaikat.size())) return;
+  auto& kauppa = tila->kauppapaikat[static_cast<std::size_t>(i)];
   if (kauppa.kaukaunim == vapaaKauppa) {
     ilmoitus("Tätä kauppaa ei ole olemassa.", "Sorry vaan cowboy");
     return;
@@ -55,7 +55,7 @@ void Peli::lopkauClick(int i) {
   kauppa.kaukaunim = vapaaKauppa;
   kauppa.tavarat.fill(Tavarapaikka{});  // the goods go with the shop, unpaid
   asetaRaha(raha() + kaupanMyyntihinta);
-  t().kaupat = numberToText(std::max(0.0, kauppoja(t()) - 1));  // "KAUPPOJA:" counts open shops
+  tila->kaupat = numberToText(std::max(0.0, kauppoja(*tila) - 1));  // "KAUPPOJA:" counts open shops
 }
 
 }  // namespace markka

@@ -1,7 +1,7 @@
 // The tab "Kaupungit": the city buttons with the selected city's lines, the gift
 // to a city and the request for money.
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 #include "game/teksti.h"
 
 namespace markka {
@@ -29,21 +29,21 @@ std::string_view maineteksti(int maine, Sarake sarake, int kaupunki) {
 
 }  // namespace
 
-std::optional<int> Peli::kaupunkiValittuna() {
+std::optional<int> Sisus::kaupunkiTaiHuomautus() {
   auto kaupunki = valittuKaupunki();
   if (!kaupunki) ilmoitus("Et ole valinnut kaupunkia!!", "Höpsö!");
   return kaupunki;
 }
 
-void Peli::kirjoitaRavintola(int kaupunki) {
-  const Ravintolalaji* laji = ravintolalaji(t().ravin[static_cast<std::size_t>(kaupunki)]);
-  t().ravintola = kaupunkirivi("Ravintola:", laji ? laji->nimi : "");
+void Sisus::kirjoitaRavintola(int kaupunki) {
+  const Ravintolalaji* laji = ravintolalaji(tila->ravin[static_cast<std::size_t>(kaupunki)]);
+  tila->ravintola = kaupunkirivi("Ravintola:", laji ? laji->nimi : "");
 }
 
-void Peli::kaupunkinappi(int kaupunki) {
+void Sisus::kaupunkinappi(int kaupunki) {
   if (lopetettu || !tila) return;
   const auto& tieto = kaupunkitiedot[static_cast<std::size_t>(kaupunki)];
-  auto& s = t();
+  auto& s = *tila;
   s.nimi = kaupunkirivi("Nimi:", tieto.nimi);
   s.sija = kaupunkirivi("Sijainti:", tieto.sija);
   s.tarve = kaupunkirivi("Tarvitaan:", tieto.tarve);
@@ -53,7 +53,7 @@ void Peli::kaupunkinappi(int kaupunki) {
   kirjoitaRavintola(kaupunki);
 }
 
-void Peli::command4Click() {
+void Sisus::command4Click() {
   if (lopetettu || !tila) return;
   auto kaupunki = valittuKaupunki();
   if (!kaupunki) return;  // the gift asks nothing without a city
@@ -66,20 +66,20 @@ void Peli::command4Click() {
     ilmoitus("Sinulla ei ole tarpeeksi rahaa.", "Rahan puute");
     return;
   }
-  auto& maine = t().kautunnettu[static_cast<std::size_t>(*kaupunki)];
+  auto& maine = tila->kautunnettu[static_cast<std::size_t>(*kaupunki)];
   const int jakaja = kaupunkitiedot[static_cast<std::size_t>(*kaupunki)].lahjajakaja;
   // The reputation is stored first, so a refused store leaves the wallet whole.
   auto uusi = toGameInt(maine + *määrä / jakaja);
   if (!uusi || !maine.aseta(*uusi)) return;
   asetaRaha(lompakko - *määrä);
-  t().maine = kaupunkirivi("Maineesi:", maineteksti(maine, Sarake::Lahja, *kaupunki));
+  tila->maine = kaupunkirivi("Maineesi:", maineteksti(maine, Sarake::Lahja, *kaupunki));
 }
 
-void Peli::command5Click() {
+void Sisus::command5Click() {
   if (lopetettu || !tila) return;
-  auto kaupunki = kaupunkiValittuna();
+  auto kaupunki = kaupunkiTaiHuomautus();
   if (!kaupunki) return;
-  auto& maine = t().kautunnettu[static_cast<std::size_t>(*kaupunki)];
+  auto& maine = tila->kautunnettu[static_cast<std::size_t>(*kaupunki)];
   if (maine <= 0) {
     ilmoitus("Kaupunki ei anna. Heidän mielestään et ole ansainnut rahaa.",
              "HAISTA HEVOSEN RIPULI");

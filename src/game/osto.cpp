@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 
 namespace markka {
 namespace {
 
-int hinta(const Peli& peli, int tavara) {
+int hinta(const Sisus& peli, int tavara) {
   return (*peli.tila).*tavaralajit[static_cast<std::size_t>(tavara)].hinta;
 }
 
 // The bill for the typed quantity; a text that is not a number leaves it as it was.
-void laskuta(Peli& peli) {
+void laskuta(Sisus& peli) {
   auto& ikkuna = *peli.form4;
   if (ikkuna.määrä.empty()) {
     ikkuna.lasku = "0";
@@ -43,7 +43,7 @@ int kauppojaPeräkkäin(const Pelitila& t) {
 
 }  // namespace
 
-void Peli::command6Click() {
+void Sisus::command6Click() {
   if (lopetettu || !tila) return;
   auto tavara = valittuTavara();
   if (!tavara) {
@@ -60,12 +60,12 @@ void Peli::command6Click() {
     ilmoitus("Rahat ei riitä.", "Rahan puute.");
     return;
   }
-  if (t().kauppapaikat[0].kaukaunim == vapaaKauppa) {
+  if (tila->kauppapaikat[0].kaukaunim == vapaaKauppa) {
     ilmoitus("Sinulla ei ole kauppoja", "Minne laittaa tavarat?");
     return;
   }
-  const int n = kauppojaPeräkkäin(t());
-  t().kaupat = numberToText(n);
+  const int n = kauppojaPeräkkäin(*tila);
+  tila->kaupat = numberToText(n);
   if (!form4) form4.emplace();
   // A disabled option that was selected earlier stays selected.
   for (int j = 1; j < static_cast<int>(form4->käytössä.size()); ++j)
@@ -76,26 +76,26 @@ void Peli::command6Click() {
 
 // Input to the dialog means the player had made it the active window, so that
 // leaving it activates the main window again.
-void Peli::määräChange(const std::string& teksti) {
+void Sisus::määräChange(const std::string& teksti) {
   if (lopetettu || !tila || !form4) return;
   if (form4->näkyvissä) aktiivinen = Window::Form4;
   form4->määrä = teksti;
   laskuta(*this);
 }
 
-void Peli::kauppatValitse(int j) {
+void Sisus::kauppatValitse(int j) {
   if (lopetettu || !form4 || j < 0 || j >= static_cast<int>(form4->käytössä.size())) return;
   if (form4->näkyvissä) aktiivinen = Window::Form4;
   form4->kauppat = j;
 }
 
-void Peli::form4Command1Click() {
+void Sisus::form4Command1Click() {
   if (lopetettu || !tila || !form4 || !form4->näkyvissä) return;
   piilotaForm4();  // the main window's activation follows after this handler
   // Back on the title screen no game runs: goods bought now would be charged to a
   // wallet that the next start replaces.
   if (!näkyvissä[static_cast<int>(Window::Form1)]) return;
-  auto& kauppa = t().kauppapaikat[static_cast<std::size_t>(form4->kauppat)];
+  auto& kauppa = tila->kauppapaikat[static_cast<std::size_t>(form4->kauppat)];
   auto määrä = textToReal(form4->määrä);
   // A quantity below 1 would store a good without units or take goods back for money.
   if (!määrä || *määrä < 1) return;

@@ -1,16 +1,17 @@
 #pragma once
-// The game: its state, its options, what the four windows show beyond the state,
-// and every handler that a click, an edit, a tick or an activation runs. The Qt
-// shell calls these handlers and then shows what they left; it decides nothing.
+// The game as the shell sees it: the handlers that a click, an edit, a tick or a
+// close runs, and read-only views of what the four windows show. The shell calls a
+// handler and then shows what it left; it can neither take a rule's step nor write
+// the state, which live in the game's inside (game/sisus.h, for the core and its tests).
 #include <array>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "game/pelitila.h"
 #include "game/platform.h"
 #include "game/random.h"
-#include "game/taulut.h"
+#include "game/taulut.h"  // the fixed tables, which the windows read for their captions
 
 namespace markka {
 
@@ -32,21 +33,21 @@ struct Rakennusnapit {
   bool lopeta = false;  // Command11 "Lopeta ylläpito"
 };
 
+class Sisus;
+
 class Peli {
  public:
   Peli(Platform& alusta, RandomSource& arpa);
+  ~Peli();
 
-  // ------------------------------------------------ state the shell shows
-  std::optional<Pelitila> tila;  // created by the main window's first load
-  Asetukset asetukset;
-  std::optional<Ostoikkuna> form4;  // exists from the first purchase until its close box
-  std::array<Rakennusnapit, 5> napit{};
-  std::array<std::string, 5> rakennusinfo{};  // info texts of the building tabs
-  std::array<bool, 4> näkyvissä{};            // by Window
-  Window aktiivinen = Window::Form2;
-  bool lopetettu = false;  // the program has ended: no handler runs any more
-
-  Pelitila& t() { return *tila; }
+  // ------------------------------------------------ what the windows show
+  const std::optional<Pelitila>& tila() const;  // none before the main window's first load
+  const Asetukset& asetukset() const;
+  const std::optional<Ostoikkuna>& form4() const;  // from the first purchase until its close box
+  const std::array<Rakennusnapit, 5>& napit() const;
+  const std::array<std::string, 5>& rakennusinfo() const;  // info texts of the building tabs
+  bool näkyvissä(Window ikkuna) const;
+  bool lopetettu() const;  // the program has ended: no handler runs any more
 
   // ------------------------------------------------ title window Form2
   void form2Label2Click();  // start a game
@@ -61,21 +62,21 @@ class Peli {
   void valitseAset(int aset);
 
   // ------------------------------------------------ main window Form1
-  void form1Sulje();        // close box: as "Lopeta"
-  void form1Klikattu();     // a mouse press anywhere on the main window
+  void form1Sulje();     // close box: as "Lopeta"
+  void form1Klikattu();  // a mouse press anywhere on the main window
   void list1Valitse(int rivi);
-  void command1Click() { kaupunkinappi(0); }  // "Hammer Field"
-  void command2Click() { kaupunkinappi(1); }  // "North Back Woods"
-  void command3Click();      // found a shop
-  void command4Click();      // gift to the city
-  void command5Click();      // ask the city for money
-  void command6Click();      // buy
-  void command7Click() {}    // "Myydään takas" does nothing
-  void command8Click();      // play a month
+  void command1Click();           // "Hammer Field"
+  void command2Click();           // "North Back Woods"
+  void command3Click();           // found a shop
+  void command4Click();           // gift to the city
+  void command5Click();           // ask the city for money
+  void command6Click();           // buy
+  void command7Click();           // "Myydään takas" does nothing
+  void command8Click();           // play a month
   void command9Click(int laji);   // found a building
   void command10Click(int laji);  // develop it
   void command11Click(int laji);  // give it up
-  void command12Click();     // found a restaurant
+  void command12Click();          // found a restaurant
   void lopkauClick(int paikka);   // close a shop
   void tielClick(int index);      // menu "Tiedosto"
   void aputClick(int index);      // menu "Apua"
@@ -88,61 +89,9 @@ class Peli {
   void form4Sulje();     // close box: drops the purchase
   void form4Klikattu();  // a mouse press on the dialog makes it the active window
 
-  // ------------------------------------------------ procedures shared by handlers
-  void tavarattukkuun();
-  void rakennustentiedot();
-  void rakennustenkuvat();
-  void hinnattiedostoista();
-  void kaikkinollaan();
-  // Stores a building level and, when it changed, runs its level-change rule.
-  bool asetaTaso(int laji, int taso);
-  void tasoMuuttui(int laji);
-  void lokiin(std::string merkintä);
-  // The month turn moves reputations without clamping them; the timer brings them
-  // back into -100..100 within a second.
-  void muutaMainetta(int kaupunki, int muutos);
-  std::optional<int> valittuKaupunki() const;
-
-  // month turn
-  void kauppojentuotto(int kaupunki);
-  void kuukaudentapahtuma();
-  void hinnattakaisin();
-  void ravintoloidentulos();
-
-  // ------------------------------------------------ boxes
-  void ilmoitus(const std::string& teksti, const std::string& otsikko, Icon kuvake = Icon::None);
-  bool kysy(const std::string& teksti, const std::string& otsikko);  // false only on No
-  std::string syöte(const std::string& kehote, const std::string& otsikko,
-                    const std::string& oletus = "");
-  bool laatikkoAuki() const { return avoimiaLaatikoita_ > 0; }
-
-  // ------------------------------------------------ small readers and writers
-  double raha() const;             // the wallet read as a number
-  void asetaRaha(double arvo);     // the wallet stored as number text
-  bool täyttyy(Tarve tarve) const; // a building need of the goods table
-  std::optional<int> valittuTavara() const;  // the good of the selected list row
-
-  Platform& alusta;
-  RandomSource& arpa;
-
  private:
-  void form1Load();
-  void form1Activate();
-  void aktivoiForm1();  // Form1 becomes the active window: activation after the handler
-  void näytä(Window w);
-  void piilota(Window w);
-  void näytäForm4();    // shows the existing dialog and makes it the active window
-  void piilotaForm4();  // hides it; the main window becomes active again
-  void varoitaKerran(const std::string& mistä, const std::string& viesti);
-  void lopeta();
-  void kaupunkinappi(int kaupunki);
-  std::optional<int> kaupunkiValittuna();  // none: the notice "Et ole valinnut kaupunkia!!"
-  void kirjoitaRavintola(int kaupunki);    // the selected city's `ravintola` line
-  void myyntikierros(int kaupunki);
-  void asetaHinta(int tavara, double hinta);  // rounded; beyond the field's range its nearest limit
-
-  int avoimiaLaatikoita_ = 0;
-  std::set<std::string> varoitetut_;  // each bad data file is reported once
+  friend Sisus& sisään(Peli& peli);
+  std::unique_ptr<Sisus> sisus_;
 };
 
 }  // namespace markka

@@ -86,7 +86,7 @@ struct Pelitila {
   std::array<Pelikokonaisluku, 2> ravin{};
 
   // Building levels (0 none, 1 built, 2 developed); write them only through
-  // Peli::asetaTaso, which runs the level-change rule.
+  // Sisus::asetaTaso, which runs the level-change rule.
   Pelikokonaisluku kasvimaa, puupaja, majatalo, karjafarmi, rautaseppä;
   Pelikokonaisluku kasvimaarak, puupajarak, majatalorak, karjafarmirak, rautaseppärak;
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 
 namespace markka {
 namespace {
@@ -21,7 +21,7 @@ constexpr Hanke kehittäminen{&Rakennuslaji::kehityshinta, "Et voi tehdä mitä�
 
 // A click counts only on an enabled button of an existing kind while a game runs:
 // the enabled states are the one guard on the levels.
-bool käytössä(const Peli& peli, int laji, bool Rakennusnapit::*nappi) {
+bool käytössä(const Sisus& peli, int laji, bool Rakennusnapit::*nappi) {
   return !peli.lopetettu && peli.tila && laji >= 0 &&
          laji < static_cast<int>(rakennuslajit.size()) &&
          peli.napit[static_cast<std::size_t>(laji)].*nappi;
@@ -30,8 +30,8 @@ bool käytössä(const Peli& peli, int laji, bool Rakennusnapit::*nappi) {
 // The first steps of founding and development: the refusal while something is
 // under way (before any question), the question, the money test and the payment.
 // False when the player got no further.
-bool maksettu(Peli& peli, const Rakennuslaji& laji, const Hanke& hanke) {
-  int laskuri = peli.t().*laji.laskuri;
+bool maksettu(Sisus& peli, const Rakennuslaji& laji, const Hanke& hanke) {
+  int laskuri = (*peli.tila).*laji.laskuri;
   if (laskuri == 1 || laskuri == 2) {
     peli.ilmoitus(std::string(hanke.kieltoAlku) + std::string(laji.nimiKiellossa) +
                       std::string(hanke.kieltoLoppu),
@@ -63,21 +63,21 @@ const Rakennusvaihe* kehitysKuukaudessa(int laji) {
 
 }  // namespace
 
-void Peli::command9Click(int laji) {
+void Sisus::command9Click(int laji) {
   if (!käytössä(*this, laji, &Rakennusnapit::perusta)) return;
   const auto& r = rakennuslajit[static_cast<std::size_t>(laji)];
   if (!maksettu(*this, r, perustaminen)) return;
-  (void)(t().*r.laskuri).aseta(1);  // the level stays 0 until the month turn finishes it
+  (void)((*tila).*r.laskuri).aseta(1);  // the level stays 0 until the month turn finishes it
   tavarattukkuun();
   rakennustenkuvat();
 }
 
-void Peli::command10Click(int laji) {
+void Sisus::command10Click(int laji) {
   if (!käytössä(*this, laji, &Rakennusnapit::kehitä)) return;
   const auto& r = rakennuslajit[static_cast<std::size_t>(laji)];
   if (!maksettu(*this, r, kehittäminen)) return;
   if (const auto* vaihe = kehitysKuukaudessa(laji)) {
-    (void)(t().*r.laskuri).aseta(vaihe->laskuriNyt);
+    (void)((*tila).*r.laskuri).aseta(vaihe->laskuriNyt);
   } else {
     asetaTaso(laji, 2);  // its buttons change before the message opens
     ilmoitus(std::string(r.kehitysviesti), "Rakennus valmis");
@@ -86,7 +86,7 @@ void Peli::command10Click(int laji) {
   rakennustenkuvat();
 }
 
-void Peli::command11Click(int laji) {
+void Sisus::command11Click(int laji) {
   if (!käytössä(*this, laji, &Rakennusnapit::lopeta)) return;
   if (!kysy("Lopetetaanko tilan pitäminen?", "Lopetus?")) return;
   asetaTaso(laji, 0);  // nothing is paid back and the counter keeps its value

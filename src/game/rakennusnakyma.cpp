@@ -1,11 +1,11 @@
 // The building tabs: the fixed info texts and the pictures of each kind's state.
-#include "game/peli.h"
+#include "game/sisus.h"
 #include "game/polut.h"
 #include "game/teksti.h"
 
 namespace markka {
 
-void Peli::rakennustentiedot() {
+void Sisus::rakennustentiedot() {
   for (std::size_t i = 0; i < rakennuslajit.size(); ++i) {
     const auto& laji = rakennuslajit[i];
     std::string teksti;
@@ -19,7 +19,7 @@ void Peli::rakennustentiedot() {
 
 // The counter's picture while something is under way, else the level's; a value
 // that has no picture leaves the one shown before. Every call loads from disk.
-void Peli::rakennustenkuvat() {
+void Sisus::rakennustenkuvat() {
   auto& t = *tila;
   for (const auto& laji : rakennuslajit) {
     auto lataa = [&](std::string_view tiedosto) {

@@ -1,13 +1,13 @@
 // Founding the restaurant of the selected city, or replacing it with another kind.
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 #include "game/teksti.h"
 
 namespace markka {
 
-void Peli::command12Click() {
+void Sisus::command12Click() {
   if (lopetettu || !tila) return;
-  auto kaupunki = kaupunkiValittuna();
+  auto kaupunki = kaupunkiTaiHuomautus();
   if (!kaupunki) return;
   const auto& tieto = kaupunkitiedot[static_cast<std::size_t>(*kaupunki)];
   if (!kysy("Oletko varma että haluat perustaa ravintolan " + std::string(tieto.nimi) + ":iin?" +
@@ -32,7 +32,7 @@ void Peli::command12Click() {
     return;
   }
   // A restaurant the city already has is replaced without paying anything back.
-  if (!t().ravin[static_cast<std::size_t>(*kaupunki)].aseta(static_cast<long>(laji))) return;
+  if (!tila->ravin[static_cast<std::size_t>(*kaupunki)].aseta(static_cast<long>(laji))) return;
   asetaRaha(raha() - hinta);
   kirjoitaRavintola(*kaupunki);
 }

@@ -1,14 +1,14 @@
 // The menus "Tiedosto" and "Apua" of the main window: back to the title, money
 // from the account, quitting, and the month, reputation and about boxes.
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 
 namespace markka {
 namespace {
 
 // Money from the bank account into the wallet, as much as the player asks.
-void siirräRahaa(Peli& peli) {
-  auto& tili = peli.t().rahatili;
+void siirräRahaa(Sisus& peli) {
+  auto& tili = peli.tila->rahatili;
   auto määrä = toGameInt(peli.syöte(
       "Paljonko haluat siirtää? Tililläsi on: " + numberToText(tili) + ".", "Siirtomäärä"));
   if (!määrä) return;  // Cancel, empty, no number or beyond the game's integers
@@ -68,7 +68,7 @@ std::string tietoja() {
 
 }  // namespace
 
-void Peli::tielClick(int index) {
+void Sisus::tielClick(int index) {
   if (lopetettu || !tila) return;
   switch (index) {
     case 1:  // "Alkuvalikko"
@@ -91,14 +91,14 @@ void Peli::tielClick(int index) {
   }
 }
 
-void Peli::aputClick(int index) {
+void Sisus::aputClick(int index) {
   if (lopetettu || !tila) return;
   switch (index) {
     case 2:  // "Kuukausi"
-      ilmoitus("Kuukausi menossa: " + numberToText(t().kuukausi), "Kuukaudet");
+      ilmoitus("Kuukausi menossa: " + numberToText(tila->kuukausi), "Kuukaudet");
       return;
     case 3:  // "Tunnettu kaupungeissa"
-      ilmoitus(maineohje(t()), "Olla tunnettu kaupungissa on tärkeätä", Icon::Information);
+      ilmoitus(maineohje(*tila), "Olla tunnettu kaupungissa on tärkeätä", Icon::Information);
       return;
     case 5:  // "Tietoa ohjelmasta"
       ilmoitus(tietoja(), "Markkahuuma " + std::string(versioteksti), Icon::Question);

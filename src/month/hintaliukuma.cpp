@@ -2,18 +2,18 @@
 #include <algorithm>
 
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 
 namespace markka {
 
-void Peli::asetaHinta(int tavara, double hinta) {
+void Sisus::asetaHinta(int tavara, double hinta) {
   auto& kenttä = (*tila).*tavaralajit[static_cast<std::size_t>(tavara)].hinta;
   double rajattu = std::clamp(hinta, static_cast<double>(kenttä.pienin()),
                               static_cast<double>(kenttä.suurin()));
   if (auto pyöristetty = toGameInt(rajattu)) (void)kenttä.aseta(*pyöristetty);
 }
 
-void Peli::hinnattakaisin() {
+void Sisus::hinnattakaisin() {
   auto& t = *tila;
   for (std::size_t i = 0; i < tavaralajit.size(); ++i) {
     const auto& tavara = tavaralajit[i];

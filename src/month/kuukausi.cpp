@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 #include "game/teksti.h"
 
 namespace markka {
@@ -27,26 +27,26 @@ int palkkasumma(const Pelitila& t) {
   return summa;
 }
 
-void maksaPalkat(Peli& peli) {
-  int palkat = palkkasumma(peli.t());
+void maksaPalkat(Sisus& peli) {
+  int palkat = palkkasumma(*peli.tila);
   peli.asetaRaha(peli.raha() - palkat);
   if (!peli.asetukset.vainTärkeät())
     peli.ilmoitus("Palkkoihin meni: " + numberToText(palkat), "Tekee kipeää!");
   peli.lokiin("Palkkoihin meni " + numberToText(palkat) + kaksiRivinvaihtoa);
 }
 
-void rakastettuBonus(Peli& peli) {
+void rakastettuBonus(Sisus& peli) {
   for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k) {
     const Rahabonus& bonus = kaupunkitiedot[k].bonus;
-    if (bonus.määrä == 0 || peli.t().kautunnettu[k] <= bonus.raja) continue;
+    if (bonus.määrä == 0 || peli.tila->kautunnettu[k] <= bonus.raja) continue;
     peli.asetaRaha(peli.raha() + bonus.määrä);
     peli.ilmoitus(std::string(bonus.viesti), "Kaupunki rakastaa sinua");
     peli.lokiin(std::string(bonus.merkintä) + lopputäyte);
   }
 }
 
-void jousiammunnat(Peli& peli) {
-  auto& t = peli.t();
+void jousiammunnat(Sisus& peli) {
+  auto& t = *peli.tila;
   bool suostui = peli.kysy(
       "Tänä kuukautena on taas Hammer Field:issä jokavuotiset jousiammunta kilpailut.\r"
       "Monta nuorta haluaa ryhtyä jousiampujiksi ja kunkku kysyy sinulta 1000 avustuksesi. "
@@ -76,8 +76,8 @@ void jousiammunnat(Peli& peli) {
 
 // Each row tests its counter as the rows above have left it; the level goes first
 // so that the building's buttons are set before the counter clears.
-void rakennustyöt(Peli& peli) {
-  auto& t = peli.t();
+void rakennustyöt(Sisus& peli) {
+  auto& t = *peli.tila;
   for (const auto& vaihe : rakennusvaiheet) {
     auto& laskuri = t.*rakennuslajit[static_cast<std::size_t>(vaihe.laji)].laskuri;
     if (laskuri != vaihe.laskuriNyt) continue;
@@ -90,7 +90,7 @@ void rakennustyöt(Peli& peli) {
 
 }  // namespace
 
-void Peli::command8Click() {
+void Sisus::command8Click() {
   if (lopetettu || !tila) return;
   auto& t = *tila;
   (void)t.kuukausi.aseta(t.kuukausi + 1);  // 0..11 between turns: always fits
@@ -112,8 +112,8 @@ void Peli::command8Click() {
   ravintoloidentulos();
 }
 
-void Peli::muutaMainetta(int kaupunki, int muutos) {
-  auto& maine = t().kautunnettu[static_cast<std::size_t>(kaupunki)];
+void Sisus::muutaMainetta(int kaupunki, int muutos) {
+  auto& maine = tila->kautunnettu[static_cast<std::size_t>(kaupunki)];
   (void)maine.aseta(maine + muutos);  // a few dozen points from -100..100 always fit
 }
 

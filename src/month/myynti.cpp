@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 #include "game/random.h"
 
 namespace markka {
@@ -20,12 +20,12 @@ const Tavaralaji* tavaraNimeltä(const std::string& paikkanimi) {
 }
 
 // Draws D1, D2, D3 in that order, each moved by the city's reputation term.
-std::array<int, 3> kysyntäryhmät(Peli& peli, int kaupunki) {
+std::array<int, 3> kysyntäryhmät(Sisus& peli, int kaupunki) {
   const auto& tieto = kaupunkitiedot[static_cast<std::size_t>(kaupunki)];
   std::array<double, 3> arvot{};
   for (std::size_t j = 0; j < arvot.size(); ++j) {
     int arvottu = draw(peli.arpa, tieto.kysyntä[j].koko, tieto.kysyntä[j].pohja);
-    int maine = peli.t().kautunnettu[static_cast<std::size_t>(kaupunki)];
+    int maine = peli.tila->kautunnettu[static_cast<std::size_t>(kaupunki)];
     arvot[j] = arvottu + static_cast<double>(maine) / tieto.myyntijakaja;
   }
   for (double& arvo : arvot) arvo = std::max(arvo, 0.0);
@@ -37,14 +37,14 @@ std::array<int, 3> kysyntäryhmät(Peli& peli, int kaupunki) {
 
 // A sale never sells more than the slot holds; the units still fall by the whole
 // draw, and a slot left below one unit is emptied.
-void myy(Peli& peli, Tavarapaikka& paikka, const std::array<int, 3>& ryhmät, int kaupunki) {
+void myy(Sisus& peli, Tavarapaikka& paikka, const std::array<int, 3>& ryhmät, int kaupunki) {
   const Tavaralaji* tavara = tavaraNimeltä(paikka.kautavara);
   if (!tavara) return;
   auto yksiköt = textToReal(paikka.kautavmäär);
   if (!yksiköt) return;  // every writer stores a number; anything else is left alone
   auto ryhmä = tavara->kysyntä[static_cast<std::size_t>(kaupunki)];  // D1, D2 or D3
   int kysyntä = ryhmät[static_cast<std::size_t>(ryhmä)];
-  double hinta = peli.t().*tavara->hinta;
+  double hinta = (*peli.tila).*tavara->hinta;
   double myyty = *yksiköt > 0 ? std::min<double>(kysyntä, *yksiköt) : 0.0;
 
   paikka.kautavmäär = numberToText(*yksiköt - kysyntä);
@@ -53,7 +53,7 @@ void myy(Peli& peli, Tavarapaikka& paikka, const std::array<int, 3>& ryhmät, in
 }
 
 // The wallet as the text of a whole number; false when that falls outside a game integer.
-bool pyöristäLompakko(Peli& peli) {
+bool pyöristäLompakko(Sisus& peli) {
   auto pyöristetty = toGameInt(peli.raha());
   if (!pyöristetty) return false;
   peli.asetaRaha(*pyöristetty);
@@ -61,8 +61,8 @@ bool pyöristäLompakko(Peli& peli) {
 }
 
 // Asks until the account can take the typed amount, then moves it out of the wallet.
-void siirräTilille(Peli& peli) {
-  auto& tili = peli.t().rahatili;
+void siirräTilille(Sisus& peli) {
+  auto& tili = peli.tila->rahatili;
   while (!peli.lopetettu) {
     auto määrä = toGameInt(peli.syöte(
         "Lompakkosi on täynnä. Joudut siirtämään rahaa tilillesi. Paljonko siirrät?", "Siirto"));
@@ -75,7 +75,7 @@ void siirräTilille(Peli& peli) {
 
 }  // namespace
 
-void Peli::myyntikierros(int kaupunki) {
+void Sisus::myyntikierros(int kaupunki) {
   arpa.reseed();
   auto ryhmät = kysyntäryhmät(*this, kaupunki);
   for (auto& kauppa : tila->kauppapaikat) {
@@ -84,7 +84,7 @@ void Peli::myyntikierros(int kaupunki) {
   }
 }
 
-void Peli::kauppojentuotto(int kaupunki) {
+void Sisus::kauppojentuotto(int kaupunki) {
   myyntikierros(kaupunki);
   if (pyöristäLompakko(*this)) return;
   siirräTilille(*this);

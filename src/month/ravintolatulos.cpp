@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/numbers.h"
-#include "game/peli.h"
+#include "game/sisus.h"
 #include "game/random.h"
 
 namespace markka {
 
-void Peli::ravintoloidentulos() {
+void Sisus::ravintoloidentulos() {
   auto& t = *tila;
   arpa.reseed();
   int asiakkaat = draw(arpa, 20, 20);  // one count serves both cities

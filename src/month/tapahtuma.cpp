@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "game/peli.h"
+#include "game/sisus.h"
 #include "game/teksti.h"
 #include "game/random.h"
 
 namespace markka {
 
-void Peli::kuukaudentapahtuma() {
+void Sisus::kuukaudentapahtuma() {
   auto& t = *tila;
   arpa.reseed();
   int heitto = draw(arpa, 20, 1);

@@ -317,8 +317,8 @@ QLabel* Form1::picture(int index) const {
 }
 
 void Form1::refresh(const Peli& peli) {
-  if (!peli.tila) return;
-  const Pelitila& t = *peli.tila;
+  if (!peli.tila()) return;
+  const Pelitila& t = *peli.tila();
   setTextIfChanged(rahaa_, toDisplay(t.rahaa));
   setTextIfChanged(kaupat_, toDisplay(t.kaupat));
   for (std::size_t i = 0; i < cityLines.size(); ++i)
@@ -333,10 +333,10 @@ void Form1::refresh(const Peli& peli) {
     }
   }
   for (std::size_t i = 0; i < buildings_.size(); ++i) {
-    setTextIfChanged(buildings_[i].info, toDisplay(peli.rakennusinfo[i]));
-    buildings_[i].perusta->setEnabled(peli.napit[i].perusta);
-    buildings_[i].kehitä->setEnabled(peli.napit[i].kehitä);
-    buildings_[i].lopeta->setEnabled(peli.napit[i].lopeta);
+    setTextIfChanged(buildings_[i].info, toDisplay(peli.rakennusinfo()[i]));
+    buildings_[i].perusta->setEnabled(peli.napit()[i].perusta);
+    buildings_[i].kehitä->setEnabled(peli.napit()[i].kehitä);
+    buildings_[i].lopeta->setEnabled(peli.napit()[i].lopeta);
   }
   refreshGoodsList(t.List1);
   refreshLog(t.tapah);

@@ -81,8 +81,8 @@ Form3::Form3(QtPlatform& platform) : platform_(platform) {
 }
 
 void Form3::refresh(const Peli& peli) {
-  setTextIfChanged(alotusraha_, toDisplay(peli.asetukset.alotusraha));
-  auto* selected = aset_[peli.asetukset.vainTärkeät() ? 1 : 0];
+  setTextIfChanged(alotusraha_, toDisplay(peli.asetukset().alotusraha));
+  auto* selected = aset_[peli.asetukset().vainTärkeät() ? 1 : 0];
   if (!selected->isChecked()) selected->setChecked(true);
 }
 

@@ -30,11 +30,11 @@ void QtPlatform::attach(Peli& peli) {
 }
 
 void QtPlatform::run(const std::function<void(Peli&)>& handler) {
-  if (!peli_ || peli_->lopetettu) return;
+  if (!peli_ || peli_->lopetettu()) return;
   ++depth_;
   handler(*peli_);
   --depth_;
-  if (peli_->lopetettu) return;
+  if (peli_->lopetettu()) return;
   refresh();
   if (depth_ == 0) schedulePosted();
 }
@@ -44,8 +44,8 @@ void QtPlatform::refresh() {
   if (form1_) form1_->refresh(*peli_);
   if (form3_) form3_->refresh(*peli_);
   if (form4_) {
-    if (peli_->form4) {
-      form4_->refresh(*peli_->form4);
+    if (peli_->form4()) {
+      form4_->refresh(*peli_->form4());
     } else {  // the game dropped the purchase: the next one starts from a new dialog
       form4_->hide();
       form4_->deleteLater();

@@ -1,6 +1,6 @@
 #pragma once
-// Scripted stand-ins for the windowing system and the random source, and a
-// fixture that starts a game with them.
+// A scripted stand-in for the windowing system, and the fixtures that start a game
+// with it and with the scripted random source.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "arvonnat.h"
 #include "game/peli.h"
+#include "game/sisus.h"
+#include "laatikot.h"
 
 namespace markka::testi {
 
-struct Laatikko {
-  enum Laji { Viesti, Syöte } laji;
-  std::string teksti, otsikko;
-  Buttons napit = Buttons::Ok;
-  Icon kuvake = Icon::None;
-  std::string oletus;
-};
+using support::Laatikko;
+using support::ScriptedRandom;
+using support::syötetty;
 
 class FakePlatform : public Platform {
  public:
@@ -36,28 +35,38 @@ class FakePlatform : public Platform {
 
   Answer messageBox(const std::string& text, const std::string& title, Buttons buttons,
                     Icon icon) override {
-    laatikot.push_back({Laatikko::Viesti, text, title, buttons, icon, {}});
-    if (kunLaatikko) kunLaatikko(laatikot.back());
-    if (buttons == Buttons::Ok) return Answer::Ok;
-    if (vastaukset.empty()) {
-      ADD_FAILURE() << "unanswered question: " << title << " / " << text;
-      return Answer::No;
+    Answer vastaus = Answer::Ok;
+    Laatikko laatikko{.otsikko = title, .teksti = text, .kuvake = icon};
+    if (buttons == Buttons::YesNo) {
+      if (vastaukset.empty()) {
+        ADD_FAILURE() << "unanswered question: " << title << " / " << text;
+        vastaus = Answer::No;
+        laatikko.vastaus = support::eiVastausta;
+      } else {
+        vastaus = vastaukset.front();
+        vastaukset.pop_front();
+        laatikko.vastaus = vastaus == Answer::Yes ? "Kyllä" : vastaus == Answer::No ? "Ei" : "OK";
+      }
     }
-    Answer a = vastaukset.front();
-    vastaukset.pop_front();
-    return a;
+    avaa(laatikko);
+    return vastaus;
   }
   std::string inputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override {
-    laatikot.push_back({Laatikko::Syöte, prompt, title, Buttons::Ok, Icon::None, defaultText});
-    if (kunLaatikko) kunLaatikko(laatikot.back());
+    Laatikko laatikko{.otsikko = title,
+                      .teksti = prompt,
+                      .ehdotus = defaultText,
+                      .vastaus = support::eiVastausta};
+    std::string teksti;
     if (syötteet.empty()) {
       ADD_FAILURE() << "unanswered input box: " << title;
-      return "";
+    } else {
+      teksti = syötteet.front();
+      syötteet.pop_front();
+      laatikko.vastaus = syötetty(teksti);
     }
-    std::string s = syötteet.front();
-    syötteet.pop_front();
-    return s;
+    avaa(laatikko);
+    return teksti;
   }
   bool loadPicture(int index, const std::string& path) override {
     kuvat.emplace_back(index, path);
@@ -79,48 +88,54 @@ class FakePlatform : public Platform {
       call();
     }
   }
-  // The box texts and titles since the last call, then forgets them.
+  // The boxes since the last call, then forgets them.
   std::vector<Laatikko> otaLaatikot() { return std::exchange(laatikot, {}); }
-};
-
-class ScriptedRandom : public RandomSource {
- public:
-  std::deque<float> arvot;
-  int uudelleensiemennykset = 0;
-  void reseed() override { ++uudelleensiemennykset; }
-  float next() override {
-    if (arvot.empty()) {
-      ADD_FAILURE() << "random value not scripted";
-      return 0.0f;
-    }
-    float v = arvot.front();
-    arvot.pop_front();
-    return v;
+  // The boxes since the last look, as their lines (see laatikot.h), against the lines
+  // expected; then forgets them.
+  ::testing::AssertionResult näkyi(const std::vector<std::string>& odotetut) {
+    std::vector<std::string> nähdyt;
+    for (const auto& l : otaLaatikot()) nähdyt.push_back(l.rivi());
+    std::string erot = support::laatikkoerot(nähdyt, odotetut);
+    if (erot.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << erot;
   }
-  // A value that gives the draw `tulos` from a draw of size `koko` and base `pohja`.
-  void arvonta(int koko, int pohja, int tulos) {
-    arvot.push_back((static_cast<float>(tulos - pohja) + 0.5f) / static_cast<float>(koko));
+
+ private:
+  void avaa(Laatikko laatikko) {
+    laatikot.push_back(laatikko);
+    if (kunLaatikko) kunLaatikko(laatikko);  // a copy: the look may open more boxes
   }
 };
 
-// A game started from the title screen with the default options, its first
-// activation run; price files and pictures come from the repository (the tests
-// run from its root).
+// A game on its title screen, with the scripted boxes and draws; price files and
+// pictures come from the repository (the tests run from its root). Each test ends
+// with every scripted draw taken, each after its own reseed.
 class PeliTesti : public ::testing::Test {
  protected:
+  void TearDown() override { EXPECT_EQ(arpa.poikkeamat(), ""); }
+
   FakePlatform alusta;
   ScriptedRandom arpa;
   Peli peli{alusta, arpa};
+  Sisus& sisus = sisään(peli);
 
+  // Starts the game from the title with the options as they stand, and runs its
+  // first activation.
   void aloita() {
     peli.form2Label2Click();
     alusta.ajaJono();
     alusta.otaLaatikot();
   }
-  Pelitila& t() { return peli.t(); }
-  std::string laatikkoteksti(std::size_t i = 0) const {
-    return i < alusta.laatikot.size() ? alusta.laatikot[i].teksti : "<no box>";
+  Pelitila& tila() { return *sisus.tila; }
+  ::testing::AssertionResult näkyi(const std::vector<std::string>& odotetut) {
+    return alusta.näkyi(odotetut);
   }
+};
+
+// A game started from the title screen with the default options, its first activation run.
+class AloitettuPeli : public PeliTesti {
+ protected:
+  void SetUp() override { aloita(); }
 };
 
 }  // namespace markka::testi

@@ -10,12 +10,12 @@ using namespace markka::testi;
 namespace {
 
 const char* const hävisit =
-    "Perusta kauppa somaliaan mielummin.\r\n\r\nSinä hävisit ja peli loppui.";
-const char* const lisää = "Siirsit rahaa tililtäsi oman käyttöösi.";
+    "Luuseri!!!: Perusta kauppa somaliaan mielummin.\r\n\r\nSinä hävisit ja peli loppui.";
+const char* const lisää = "Lisää rahaa: Siirsit rahaa tililtäsi oman käyttöösi.";
 
 }  // namespace
 
-class Ajastin : public PeliTesti {};
+using Ajastin = AloitettuPeli;
 
 TEST_F(Ajastin, TicksClampLoseAndDrawTheAccountOnce) {
   struct Case {
@@ -47,7 +47,7 @@ TEST_F(Ajastin, TicksClampLoseAndDrawTheAccountOnce) {
     p->form2Label2Click();
     a.ajaJono();
     a.otaLaatikot();
-    auto& s = p->t();
+    auto& s = *sisään(*p).tila;
     ASSERT_TRUE(s.kautunnettu[0].aseta(c.maine0));
     ASSERT_TRUE(s.kautunnettu[1].aseta(c.maine1));
     ASSERT_TRUE(s.rahatili.aseta(c.tili));
@@ -60,53 +60,43 @@ TEST_F(Ajastin, TicksClampLoseAndDrawTheAccountOnce) {
       EXPECT_EQ(s.kautunnettu[1], c.maine1Jälkeen);
       EXPECT_EQ(s.rahaa, c.rahaaJälkeen);
       EXPECT_EQ(s.rahatili, c.tiliJälkeen);
-      auto laatikot = a.otaLaatikot();
-      if (tikki > 0 || !c.viesti) {
-        EXPECT_TRUE(laatikot.empty()) << "tick " << tikki;
-        continue;
-      }
-      ASSERT_EQ(laatikot.size(), 1u);
-      EXPECT_EQ(laatikot[0].teksti, c.viesti);
-      EXPECT_EQ(laatikot[0].otsikko, c.viesti == hävisit ? "Luuseri!!!" : "Lisää rahaa");
-      EXPECT_EQ(laatikot[0].napit, Buttons::Ok);
-      EXPECT_EQ(laatikot[0].kuvake, Icon::None);
+      std::vector<std::string> laatikot;
+      if (tikki == 0 && c.viesti) laatikot.push_back(c.viesti);
+      EXPECT_TRUE(a.näkyi(laatikot)) << "tick " << tikki;
     }
     EXPECT_EQ(a.lopetettu, c.viesti == hävisit);
   }
 }
 
 TEST_F(Ajastin, TickWhileAHandlersBoxIsOpenDoesNothing) {
-  aloita();
-  ASSERT_TRUE(t().kautunnettu[0].aseta(108));
-  ASSERT_TRUE(t().rahatili.aseta(2000));
-  t().rahaa = "-500";
+  ASSERT_TRUE(tila().kautunnettu[0].aseta(108));
+  ASSERT_TRUE(tila().rahatili.aseta(2000));
+  tila().rahaa = "-500";
   alusta.kunLaatikko = [&](const Laatikko&) { peli.timer1Timer(); };
   peli.aputClick(2);  // "Kuukausi"
-  ASSERT_EQ(alusta.otaLaatikot().size(), 1u);
-  EXPECT_EQ(t().kautunnettu[0], 108);
-  EXPECT_EQ(t().rahaa, "-500");
-  EXPECT_EQ(t().rahatili, 2000);
+  EXPECT_TRUE(näkyi({"Kuukaudet: Kuukausi menossa: 0"}));
+  EXPECT_EQ(tila().kautunnettu[0], 108);
+  EXPECT_EQ(tila().rahaa, "-500");
+  EXPECT_EQ(tila().rahatili, 2000);
 
   alusta.kunLaatikko = nullptr;
   peli.timer1Timer();  // the next tick after the box does its work
-  EXPECT_EQ(t().kautunnettu[0], 100);
-  EXPECT_EQ(t().rahaa, "1500");
+  EXPECT_EQ(tila().kautunnettu[0], 100);
+  EXPECT_EQ(tila().rahaa, "1500");
 }
 
 TEST_F(Ajastin, TickInsideTheTicksOwnBoxDoesNotAddTheAccountTwice) {
-  aloita();
-  ASSERT_TRUE(t().rahatili.aseta(300));
-  t().rahaa = "-500";
+  ASSERT_TRUE(tila().rahatili.aseta(300));
+  tila().rahaa = "-500";
   alusta.kunLaatikko = [&](const Laatikko&) { peli.timer1Timer(); };
   peli.timer1Timer();
-  EXPECT_EQ(alusta.otaLaatikot().size(), 1u);
-  EXPECT_EQ(t().rahaa, "-200");
-  EXPECT_EQ(t().rahatili, 0);
+  EXPECT_TRUE(näkyi({lisää}));
+  EXPECT_EQ(tila().rahaa, "-200");
+  EXPECT_EQ(tila().rahatili, 0);
 }
 
 TEST_F(Ajastin, LostGameEndsTheProgramOnceItsBoxIsClosed) {
-  aloita();
-  t().rahaa = "-10001";
+  tila().rahaa = "-10001";
   bool loppuiKesken = true;
   alusta.kunLaatikko = [&](const Laatikko&) {
     loppuiKesken = alusta.lopetettu;
@@ -114,17 +104,18 @@ TEST_F(Ajastin, LostGameEndsTheProgramOnceItsBoxIsClosed) {
   };
   peli.timer1Timer();
   EXPECT_FALSE(loppuiKesken);
-  EXPECT_EQ(alusta.otaLaatikot().size(), 1u);
+  EXPECT_TRUE(näkyi({hävisit}));
   EXPECT_TRUE(alusta.lopetettu);
-  EXPECT_TRUE(peli.lopetettu);
-  for (bool näkyy : peli.näkyvissä) EXPECT_FALSE(näkyy);
+  EXPECT_TRUE(peli.lopetettu());
+  for (auto ikkuna : {Window::Form1, Window::Form2, Window::Form3, Window::Form4})
+    EXPECT_FALSE(peli.näkyvissä(ikkuna));
 
   // Nothing runs any more: neither a tick nor a handler.
-  ASSERT_TRUE(t().rahatili.aseta(20000));
+  ASSERT_TRUE(tila().rahatili.aseta(20000));
   peli.timer1Timer();
   peli.aputClick(2);
   peli.tielClick(2);
-  EXPECT_TRUE(alusta.otaLaatikot().empty());
-  EXPECT_EQ(t().rahaa, "-10001");
-  EXPECT_EQ(t().rahatili, 20000);
+  EXPECT_TRUE(näkyi({}));
+  EXPECT_EQ(tila().rahaa, "-10001");
+  EXPECT_EQ(tila().rahatili, 20000);
 }

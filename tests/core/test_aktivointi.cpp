@@ -10,12 +10,12 @@ using namespace markka::testi;
 // files; these tests see it by a current price that a month turn had moved.
 class Aktivointi : public PeliTesti {
  protected:
-  void siirräHintaa() { ASSERT_TRUE(t().vesihinta.aseta(9)); }
-  bool ladattiin() { return t().vesihinta == 3; }
+  void siirräHintaa() { ASSERT_TRUE(tila().vesihinta.aseta(9)); }
+  bool ladattiin() { return tila().vesihinta == 3; }
   void avaaOstoikkuna() {
-    peli.form4.emplace();
-    peli.form4->näkyvissä = true;
-    peli.aktiivinen = Window::Form4;
+    sisus.form4.emplace();
+    sisus.form4->näkyvissä = true;
+    sisus.aktiivinen = Window::Form4;
   }
 };
 
@@ -23,12 +23,12 @@ TEST_F(Aktivointi, TheStartPostsOneActivationThatRunsAfterIt) {
   peli.form2Label2Click();
   std::size_t latauksessa = alusta.kuvat.size();
   EXPECT_EQ(latauksessa, 5u);  // the load's pictures, inside the start
-  EXPECT_EQ(t().vesihint, "");
+  EXPECT_EQ(tila().vesihint, "");
   ASSERT_EQ(alusta.jono.size(), 1u);
   alusta.ajaJono();
   EXPECT_EQ(alusta.kuvat.size(), 2 * latauksessa);
-  EXPECT_EQ(t().vesihint, "3");
-  EXPECT_EQ(peli.aktiivinen, Window::Form1);
+  EXPECT_EQ(tila().vesihint, "3");
+  EXPECT_EQ(sisus.aktiivinen, Window::Form1);
 }
 
 TEST_F(Aktivointi, APressOnTheMainWindowActivatesItOnlyWhileTheDialogIsActive) {
@@ -56,15 +56,18 @@ TEST_F(Aktivointi, APressOnTheMainWindowActivatesItOnlyWhileTheDialogIsActive) {
   EXPECT_TRUE(ladattiin());
 }
 
+// A message, a question or an input box that closes is no activation, as it is no
+// click on the main window.
 TEST_F(Aktivointi, ClosingABoxPostsNothingAndReloadsNothing) {
   aloita();
   siirräHintaa();
   std::size_t kuvia = alusta.kuvat.size();
   alusta.vastaukset = {Answer::Yes};
   alusta.syötteet = {"12"};
-  peli.ilmoitus("teksti", "otsikko");
-  peli.kysy("kysymys", "otsikko");
-  peli.syöte("kehote", "otsikko");
+  sisus.ilmoitus("teksti", "otsikko");
+  sisus.kysy("kysymys", "otsikko");
+  sisus.syöte("kehote", "otsikko");
+  EXPECT_TRUE(näkyi({"otsikko: teksti", "otsikko: kysymys → Kyllä", "otsikko: kehote → \"12\""}));
   EXPECT_TRUE(alusta.jono.empty());
   alusta.ajaJono();
   EXPECT_FALSE(ladattiin());
@@ -73,9 +76,9 @@ TEST_F(Aktivointi, ClosingABoxPostsNothingAndReloadsNothing) {
 
 TEST_F(Aktivointi, ASecondGameReloadsThePicturesButKeepsTheListOfTheGameBefore) {
   aloita();
-  ASSERT_TRUE(peli.asetaTaso(KASVIMAA, 1));
-  peli.tavarattukkuun();
-  const auto rivit = t().List1.rivit;
+  ASSERT_TRUE(sisus.asetaTaso(KASVIMAA, 1));
+  sisus.tavarattukkuun();
+  const auto rivit = tila().List1.rivit;
   alusta.vastaukset = {Answer::Yes};
   peli.tielClick(1);  // "Alkuvalikko"
   alusta.kuvat.clear();
@@ -85,6 +88,6 @@ TEST_F(Aktivointi, ASecondGameReloadsThePicturesButKeepsTheListOfTheGameBefore) 
   alusta.ajaJono();
   ASSERT_EQ(alusta.kuvat.size(), 5u);
   EXPECT_EQ(alusta.kuvat[0], std::make_pair(5, rakennuskuva("", "kasvimaa", eiRakennusta)));
-  EXPECT_EQ(t().List1.rivit, rivit);
-  EXPECT_TRUE(t().List1.rivit[9].ends_with("    (S)"));  // "Perunoita" of the game before
+  EXPECT_EQ(tila().List1.rivit, rivit);
+  EXPECT_TRUE(tila().List1.rivit[9].ends_with("    (S)"));  // "Perunoita" of the game before
 }

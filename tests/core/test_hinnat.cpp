@@ -68,14 +68,16 @@ class Hintakansio {
 // Starts a game whose first activation reads the price files of the directory.
 void aloitaKansiosta(Peli& peli, FakePlatform& alusta, const Hintakansio& kansio) {
   peli.form2Label2Click();
-  peli.t().dirri = kansio.dirri();
+  sisään(peli).tila->dirri = kansio.dirri();
   alusta.ajaJono();
 }
 
+// The main window's activation, by a click on it while the purchase dialog is active.
 void aktivoi(Peli& peli, FakePlatform& alusta) {
-  peli.form4.emplace();
-  peli.form4->näkyvissä = true;
-  peli.aktiivinen = Window::Form4;
+  Sisus& sisus = sisään(peli);
+  sisus.form4.emplace();
+  sisus.form4->näkyvissä = true;
+  sisus.aktiivinen = Window::Form4;
   peli.form1Klikattu();
   alusta.ajaJono();
 }
@@ -84,36 +86,36 @@ const std::string merkki = "    (S)";
 
 }  // namespace
 
-class Hinnat : public PeliTesti {};
+using Hinnat = PeliTesti;  // each test starts its game from its own price files
 
 TEST_F(Hinnat, TheFirstStartListsDesignPricesWhileTheFilesSetTheCurrentOnes) {
   Hintakansio kansio;
   aloitaKansiosta(peli, alusta, kansio);
   for (const auto& tavara : tavaralajit) {
     SCOPED_TRACE(tavara.paikkanimi);
-    EXPECT_EQ(t().*tavara.hint, std::to_string(tavara.suunnitteluhinta + 1));
-    EXPECT_EQ(t().*tavara.hinta, tavara.suunnitteluhinta + 1);
-    const auto& rivi = t().List1.rivit[static_cast<std::size_t>(tavara.rivi)];
+    EXPECT_EQ(tila().*tavara.hint, std::to_string(tavara.suunnitteluhinta + 1));
+    EXPECT_EQ(tila().*tavara.hinta, tavara.suunnitteluhinta + 1);
+    const auto& rivi = tila().List1.rivit[static_cast<std::size_t>(tavara.rivi)];
     EXPECT_TRUE(rivi.starts_with(täytä(tavara.paikkanimi, 30) +
                                  std::to_string(tavara.suunnitteluhinta)))
         << rivi;
   }
-  EXPECT_EQ(t().List1.valittu, -1);
+  EXPECT_EQ(tila().List1.valittu, -1);
 }
 
 TEST_F(Hinnat, AnActivationRestoresEveryFilePriceButNotTheList) {
   Hintakansio kansio;
   aloitaKansiosta(peli, alusta, kansio);
-  for (const auto& tavara : tavaralajit) ASSERT_TRUE((t().*tavara.hinta).aseta(1));
-  peli.tavarattukkuun();  // as a month turn leaves it
-  const auto rivit = t().List1.rivit;
-  t().List1.valittu = 8;
+  for (const auto& tavara : tavaralajit) ASSERT_TRUE((tila().*tavara.hinta).aseta(1));
+  sisus.tavarattukkuun();  // as a month turn leaves it
+  const auto rivit = tila().List1.rivit;
+  tila().List1.valittu = 8;
   aktivoi(peli, alusta);
   for (const auto& tavara : tavaralajit)
-    EXPECT_EQ(t().*tavara.hinta, tavara.suunnitteluhinta + 1) << tavara.paikkanimi;
-  EXPECT_EQ(t().List1.rivit, rivit);
-  EXPECT_EQ(t().List1.rivit[2], "Vettä" + std::string(25, ' ') + "1" + merkki);
-  EXPECT_EQ(t().List1.valittu, 8);
+    EXPECT_EQ(tila().*tavara.hinta, tavara.suunnitteluhinta + 1) << tavara.paikkanimi;
+  EXPECT_EQ(tila().List1.rivit, rivit);
+  EXPECT_EQ(tila().List1.rivit[2], "Vettä" + std::string(25, ' ') + "1" + merkki);
+  EXPECT_EQ(tila().List1.valittu, 8);
 }
 
 TEST_F(Hinnat, APriceFileThatGivesNoPriceLeavesThatGoodAsItWasAndIsReported) {
@@ -153,10 +155,10 @@ TEST_F(Hinnat, APriceFileThatGivesNoPriceLeavesThatGoodAsItWasAndIsReported) {
     Peli peli2{alusta2, arpa2};
     Virhetuloste virheet;
     aloitaKansiosta(peli2, alusta2, kansio);
-    EXPECT_EQ(peli2.t().vesihint, c.perushinta);
-    EXPECT_EQ(peli2.t().vesihinta, c.hinta);
-    EXPECT_EQ(peli2.t().mehuhinta, 21);  // the other goods are still read
-    EXPECT_EQ(peli2.t().nuoliahinta, 86);
+    EXPECT_EQ(sisään(peli2).tila->vesihint, c.perushinta);
+    EXPECT_EQ(sisään(peli2).tila->vesihinta, c.hinta);
+    EXPECT_EQ(sisään(peli2).tila->mehuhinta, 21);  // the other goods are still read
+    EXPECT_EQ(sisään(peli2).tila->nuoliahinta, 86);
     std::string polku = kansio.tiedosto("vesi").string();
     EXPECT_EQ(virheet.otaTeksti(),
               c.syy ? "Markkahuuma: hintatiedosto " + polku + " " + c.syy +
@@ -170,16 +172,16 @@ TEST_F(Hinnat, APriceFileThatGoesBadKeepsTheLastPricesAndIsReportedOnce) {
   kansio.kirjoita("vesi", "12");
   Virhetuloste virheet;
   aloitaKansiosta(peli, alusta, kansio);
-  ASSERT_TRUE(t().vesihinta.aseta(20));  // a month turn moved it
+  ASSERT_TRUE(tila().vesihinta.aseta(20));  // a month turn moved it
 
   kansio.kirjoita("vesi", "abc");
   aktivoi(peli, alusta);
-  EXPECT_EQ(t().vesihint, "12");
-  EXPECT_EQ(t().vesihinta, 20);
+  EXPECT_EQ(tila().vesihint, "12");
+  EXPECT_EQ(tila().vesihinta, 20);
   fs::remove(kansio.tiedosto("vesi"));  // another fault of the same file says nothing new
   aktivoi(peli, alusta);
-  EXPECT_EQ(t().vesihint, "12");
-  EXPECT_EQ(t().vesihinta, 20);
+  EXPECT_EQ(tila().vesihint, "12");
+  EXPECT_EQ(tila().vesihinta, 20);
   EXPECT_EQ(virheet.otaTeksti(), "Markkahuuma: hintatiedosto " +
                                      kansio.tiedosto("vesi").string() +
                                      " ei sisällä kokonaislukua 0..32767; hinta pysyy ennallaan\n");
@@ -189,15 +191,15 @@ TEST_F(Hinnat, TheRepositoryPriceFilesLoadWithoutAWord) {
   Virhetuloste virheet;
   aloita();
   for (const auto& tavara : tavaralajit)
-    EXPECT_EQ(t().*tavara.hint, std::to_string(tavara.suunnitteluhinta)) << tavara.tiedosto;
+    EXPECT_EQ(tila().*tavara.hint, std::to_string(tavara.suunnitteluhinta)) << tavara.tiedosto;
   EXPECT_EQ(virheet.otaTeksti(), "");
 }
 
 TEST_F(Hinnat, RowsLineUpUnderTheHeading) {
   aloita();
-  ASSERT_TRUE(t().mehuhinta.aseta(32767));
-  peli.tavarattukkuun();
-  const auto& rivit = t().List1.rivit;
+  ASSERT_TRUE(tila().mehuhinta.aseta(32767));
+  sisus.tavarattukkuun();
+  const auto& rivit = tila().List1.rivit;
   EXPECT_EQ(rivit[0], "Tavara:" + std::string(23, ' ') + "Hinta:");
   EXPECT_EQ(rivit[1], "Juotavat/Syötävät:");
   EXPECT_EQ(rivit[11], "Työkaluja/Aseita:");
@@ -237,39 +239,38 @@ TEST_F(Hinnat, MarksFollowTheBuildingLevels) {
   };
   for (const auto& c : cases) {
     for (int laji = 0; laji < 5; ++laji) {
-      ASSERT_TRUE(peli.asetaTaso(laji, c.tasot[static_cast<std::size_t>(laji)]));
+      ASSERT_TRUE(sisus.asetaTaso(laji, c.tasot[static_cast<std::size_t>(laji)]));
       // Something under way everywhere: a construction does not count.
-      ASSERT_TRUE((t().*rakennuslajit[static_cast<std::size_t>(laji)].laskuri).aseta(1));
+      ASSERT_TRUE((tila().*rakennuslajit[static_cast<std::size_t>(laji)].laskuri).aseta(1));
     }
-    peli.tavarattukkuun();
+    sisus.tavarattukkuun();
     std::set<std::string> merkityt;
     for (const auto& tavara : tavaralajit)
-      if (t().List1.rivit[static_cast<std::size_t>(tavara.rivi)].ends_with(merkki))
+      if (tila().List1.rivit[static_cast<std::size_t>(tavara.rivi)].ends_with(merkki))
         merkityt.emplace(tavara.paikkanimi);
     EXPECT_EQ(merkityt, c.merkityt) << c.tasot[0] << c.tasot[1] << c.tasot[2] << c.tasot[3]
                                      << c.tasot[4];
   }
   // "Kirveitä" without its mark can still be bought: the buy button takes a built
   // wood workshop where the mark asks for a developed one, and goes on to its question.
-  ASSERT_TRUE(peli.asetaTaso(PUUPAJA, 1));
-  peli.tavarattukkuun();
-  ASSERT_FALSE(t().List1.rivit[12].ends_with(merkki));
+  ASSERT_TRUE(sisus.asetaTaso(PUUPAJA, 1));
+  sisus.tavarattukkuun();
+  ASSERT_FALSE(tila().List1.rivit[12].ends_with(merkki));
   peli.list1Valitse(12);
   alusta.vastaukset = {Answer::No};
   peli.command6Click();
-  ASSERT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(alusta.laatikot[0].napit, Buttons::YesNo) << alusta.laatikot[0].teksti;
+  EXPECT_TRUE(näkyi({"Osto: Oletko varma että haluat ostaa Kirveitä? → Ei"}));
 }
 
 TEST_F(Hinnat, EveryRebuildLeavesNoRowSelected) {
   aloita();
-  t().List1.valittu = 5;
-  const auto rivit = t().List1.rivit;
-  peli.tavarattukkuun();  // nothing changed
-  EXPECT_EQ(t().List1.rivit, rivit);
-  EXPECT_EQ(t().List1.valittu, -1);
-  t().List1.valittu = 0;
+  tila().List1.valittu = 5;
+  const auto rivit = tila().List1.rivit;
+  sisus.tavarattukkuun();  // nothing changed
+  EXPECT_EQ(tila().List1.rivit, rivit);
+  EXPECT_EQ(tila().List1.valittu, -1);
+  tila().List1.valittu = 0;
   alusta.vastaukset = {Answer::Yes};
   peli.command9Click(KASVIMAA);
-  EXPECT_EQ(t().List1.valittu, -1);
+  EXPECT_EQ(tila().List1.valittu, -1);
 }

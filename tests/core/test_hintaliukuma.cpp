@@ -8,10 +8,7 @@
 using namespace markka;
 using namespace markka::testi;
 
-class Hintaliukuma : public PeliTesti {
- protected:
-  void SetUp() override { aloita(); }
-};
+using Hintaliukuma = AloitettuPeli;
 
 TEST_F(Hintaliukuma, PricesMoveATenthOfTheBaseTowardIt) {
   struct Case {
@@ -31,35 +28,35 @@ TEST_F(Hintaliukuma, PricesMoveATenthOfTheBaseTowardIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "base " << c.perushinta << ", price " << c.hinta);
-    t().vesihint = c.perushinta;
-    ASSERT_TRUE(t().vesihinta.aseta(c.hinta));
+    tila().vesihint = c.perushinta;
+    ASSERT_TRUE(tila().vesihinta.aseta(c.hinta));
     std::vector<int> nähty;
     for (std::size_t i = 0; i < c.kuukaudet.size(); ++i) {
-      peli.hinnattakaisin();
-      nähty.push_back(t().vesihinta);
+      sisus.hinnattakaisin();
+      nähty.push_back(tila().vesihinta);
     }
     EXPECT_EQ(nähty, c.kuukaudet);
-    EXPECT_EQ(t().List1.rivit[2],
+    EXPECT_EQ(tila().List1.rivit[2],
               "Vettä" + std::string(25, ' ') + std::to_string(c.kuukaudet.back()) + "    (S)");
   }
 }
 
 TEST_F(Hintaliukuma, GoodsListIsRebuiltAlsoWhenNothingMoves) {
   // After the activation every price stands at its base.
-  t().List1.valittu = 7;
-  unsigned muutokset = t().List1.muutokset;
-  peli.hinnattakaisin();
-  EXPECT_EQ(t().List1.muutokset, muutokset + 1);
-  EXPECT_EQ(t().List1.valittu, -1);
-  EXPECT_EQ(t().miekkahinta, 890);
-  EXPECT_TRUE(alusta.laatikot.empty());
+  tila().List1.valittu = 7;
+  unsigned muutokset = tila().List1.muutokset;
+  sisus.hinnattakaisin();
+  EXPECT_EQ(tila().List1.muutokset, muutokset + 1);
+  EXPECT_EQ(tila().List1.valittu, -1);
+  EXPECT_EQ(tila().miekkahinta, 890);
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Hintaliukuma, EachGoodDriftsTowardItsOwnBase) {
-  ASSERT_TRUE(t().sahojahinta.aseta(400));    // base 490: up 49
-  ASSERT_TRUE(t().miekkahinta.aseta(1000));   // base 890: down 89
-  peli.hinnattakaisin();
-  EXPECT_EQ(t().sahojahinta, 449);
-  EXPECT_EQ(t().miekkahinta, 911);
-  EXPECT_EQ(t().vesihinta, 3);
+  ASSERT_TRUE(tila().sahojahinta.aseta(400));    // base 490: up 49
+  ASSERT_TRUE(tila().miekkahinta.aseta(1000));   // base 890: down 89
+  sisus.hinnattakaisin();
+  EXPECT_EQ(tila().sahojahinta, 449);
+  EXPECT_EQ(tila().miekkahinta, 911);
+  EXPECT_EQ(tila().vesihinta, 3);
 }

@@ -15,12 +15,11 @@ std::string lahjaRivi(const std::string& teksti) { return rivi("Maineesi:", 12, 
 
 }  // namespace
 
-class Kaupungit : public PeliTesti {
+class Kaupungit : public AloitettuPeli {
  protected:
-  void SetUp() override { aloita(); }
   void valitse(int kaupunki) { kaupunki == 0 ? peli.command1Click() : peli.command2Click(); }
   void maine(int kaupunki, int arvo) {
-    ASSERT_TRUE(t().kautunnettu[static_cast<std::size_t>(kaupunki)].aseta(arvo));
+    ASSERT_TRUE(tila().kautunnettu[static_cast<std::size_t>(kaupunki)].aseta(arvo));
   }
 };
 
@@ -39,13 +38,13 @@ TEST_F(Kaupungit, CityButtonsWriteTheSixLinesOfTheirCity) {
   };
   for (const auto& c : cases) {
     maine(c.kaupunki, 60);
-    ASSERT_TRUE(t().ravin[static_cast<std::size_t>(c.kaupunki)].aseta(c.ravintola));
+    ASSERT_TRUE(tila().ravin[static_cast<std::size_t>(c.kaupunki)].aseta(c.ravintola));
     valitse(c.kaupunki);
-    const auto& s = t();
+    const auto& s = tila();
     EXPECT_EQ((std::array<std::string, 6>{s.nimi, s.sija, s.tarve, s.etarve, s.maine, s.ravintola}),
               c.rivit);
   }
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Kaupungit, CityButtonShowsTheBandOfTheReputation) {
@@ -67,7 +66,7 @@ TEST_F(Kaupungit, CityButtonShowsTheBandOfTheReputation) {
   for (auto c : cases) {
     maine(c.kaupunki, c.maine);
     valitse(c.kaupunki);
-    EXPECT_EQ(t().maine, maineRivi(c.teksti)) << c.kaupunki << " " << c.maine;
+    EXPECT_EQ(tila().maine, maineRivi(c.teksti)) << c.kaupunki << " " << c.maine;
   }
 }
 
@@ -110,27 +109,20 @@ TEST_F(Kaupungit, GiftMovesMoneyIntoReputation) {
     maine(c.kaupunki, c.maine);
     maine(1 - c.kaupunki, 0);
     valitse(c.kaupunki);
-    const std::string vanhaMaine = t().maine;
-    t().rahaa = c.rahaa;
+    const std::string vanhaMaine = tila().maine;
+    tila().rahaa = c.rahaa;
     alusta.syötteet = {c.syöte};
     peli.command4Click();
 
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), c.rahanPuute ? 2u : 1u);
-    EXPECT_EQ(laatikot[0].laji, Laatikko::Syöte);
-    EXPECT_EQ(laatikot[0].teksti,
-              "Paljonko haluat antaa kaupungille?\rAnna määrä pelkin numeroin.");
-    EXPECT_EQ(laatikot[0].otsikko, "Rahaa kaupungille!");
-    EXPECT_EQ(laatikot[0].oletus, "1000");
-    if (c.rahanPuute) {
-      EXPECT_EQ(laatikot[1].teksti, "Sinulla ei ole tarpeeksi rahaa.");
-      EXPECT_EQ(laatikot[1].otsikko, "Rahan puute");
-      EXPECT_EQ(laatikot[1].napit, Buttons::Ok);
-    }
-    EXPECT_EQ(t().rahaa, c.rahaaJälkeen);
-    EXPECT_EQ(t().kautunnettu[static_cast<std::size_t>(c.kaupunki)], c.maineJälkeen);
-    EXPECT_EQ(t().kautunnettu[static_cast<std::size_t>(1 - c.kaupunki)], 0);
-    EXPECT_EQ(t().maine, c.maineteksti ? lahjaRivi(c.maineteksti) : vanhaMaine);
+    std::vector<std::string> laatikot{
+        "Rahaa kaupungille!: Paljonko haluat antaa kaupungille?\rAnna määrä pelkin numeroin. "
+        "[1000] → " + syötetty(c.syöte)};
+    if (c.rahanPuute) laatikot.push_back("Rahan puute: Sinulla ei ole tarpeeksi rahaa.");
+    EXPECT_TRUE(näkyi(laatikot));
+    EXPECT_EQ(tila().rahaa, c.rahaaJälkeen);
+    EXPECT_EQ(tila().kautunnettu[static_cast<std::size_t>(c.kaupunki)], c.maineJälkeen);
+    EXPECT_EQ(tila().kautunnettu[static_cast<std::size_t>(1 - c.kaupunki)], 0);
+    EXPECT_EQ(tila().maine, c.maineteksti ? lahjaRivi(c.maineteksti) : vanhaMaine);
   }
 }
 
@@ -146,46 +138,36 @@ TEST_F(Kaupungit, WithoutACityTheActionsOfTheTabChangeNothing) {
   for (auto c : cases) {
     SCOPED_TRACE(c.nimi);
     (peli.*c.nappi)();
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), c.huomautus ? 1u : 0u);
-    if (c.huomautus) {
-      EXPECT_EQ(laatikot[0].teksti, "Et ole valinnut kaupunkia!!");
-      EXPECT_EQ(laatikot[0].otsikko, "Höpsö!");
-      EXPECT_EQ(laatikot[0].napit, Buttons::Ok);
-    }
-    EXPECT_EQ(t().rahaa, "15000");
-    EXPECT_EQ(t().kaupat, "0");
-    EXPECT_EQ(t().kauppapaikat[0].kaukaunim, "Ei oo");
-    const auto& s = t();
+    std::vector<std::string> laatikot;
+    if (c.huomautus) laatikot.push_back("Höpsö!: Et ole valinnut kaupunkia!!");
+    EXPECT_TRUE(näkyi(laatikot));
+    EXPECT_EQ(tila().rahaa, "15000");
+    EXPECT_EQ(tila().kaupat, "0");
+    EXPECT_EQ(tila().kauppapaikat[0].kaukaunim, "Ei oo");
+    const auto& s = tila();
     EXPECT_EQ((std::array<int, 4>{s.kautunnettu[0], s.kautunnettu[1], s.ravin[0], s.ravin[1]}),
               (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(t().maine, "Maine:");
-    EXPECT_EQ(t().ravintola, "Ravintola:");
+    EXPECT_EQ(tila().maine, "Maine:");
+    EXPECT_EQ(tila().ravintola, "Ravintola:");
   }
 }
 
 TEST_F(Kaupungit, RequestGrantsOnlyToAWellKnownPlayer) {
   peli.command2Click();
   peli.command5Click();
-  ASSERT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(alusta.laatikot[0].teksti,
-            "Kaupunki ei anna. Heidän mielestään et ole ansainnut rahaa.");
-  EXPECT_EQ(alusta.laatikot[0].otsikko, "HAISTA HEVOSEN RIPULI");
-  EXPECT_EQ(t().rahaa, "15000");
-  EXPECT_EQ(t().kautunnettu[1], 0);
-  alusta.otaLaatikot();
+  EXPECT_TRUE(näkyi(
+      {"HAISTA HEVOSEN RIPULI: Kaupunki ei anna. Heidän mielestään et ole ansainnut rahaa."}));
+  EXPECT_EQ(tila().rahaa, "15000");
+  EXPECT_EQ(tila().kautunnettu[1], 0);
 
   maine(1, 1);
-  const std::string vanhaMaine = t().maine;
+  const std::string vanhaMaine = tila().maine;
   std::string rahaaLaatikonAikana;
-  alusta.kunLaatikko = [&](const Laatikko&) { rahaaLaatikonAikana = t().rahaa; };
+  alusta.kunLaatikko = [&](const Laatikko&) { rahaaLaatikonAikana = tila().rahaa; };
   peli.command5Click();
-  ASSERT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(alusta.laatikot[0].teksti, "Kaupunki antaa sinulle mielellään 1000.");
-  EXPECT_EQ(alusta.laatikot[0].otsikko, "Ole hyvä");
-  EXPECT_EQ(alusta.laatikot[0].napit, Buttons::Ok);
+  EXPECT_TRUE(näkyi({"Ole hyvä: Kaupunki antaa sinulle mielellään 1000."}));
   EXPECT_EQ(rahaaLaatikonAikana, "15000");  // paid once the notice is closed
-  EXPECT_EQ(t().rahaa, "16000");
-  EXPECT_EQ(t().kautunnettu[1], -19);
-  EXPECT_EQ(t().maine, vanhaMaine);
+  EXPECT_EQ(tila().rahaa, "16000");
+  EXPECT_EQ(tila().kautunnettu[1], -19);
+  EXPECT_EQ(tila().maine, vanhaMaine);
 }

@@ -19,7 +19,8 @@ const std::string bonusmerkintä =
 const std::string vuosimerkintä =
     "JOULUKUU: \r\nHammer Fieldissä oli taas jokavuotiset jousiammunnat." + std::string(24, ' ');
 const std::string vuosikysymys =
-    "Tänä kuukautena on taas Hammer Field:issä jokavuotiset jousiammunta kilpailut.\r"
+    "Jokavuotiset jousiammunnat: Tänä kuukautena on taas Hammer Field:issä jokavuotiset "
+    "jousiammunta kilpailut.\r"
     "Monta nuorta haluaa ryhtyä jousiampujiksi ja kunkku kysyy sinulta 1000 avustuksesi. "
     "Annatko?";
 const std::string ilahtuu =
@@ -28,47 +29,47 @@ const std::string suuttuu =
     "Kunkku suuttuu hiukan ja Hammer Field ei tykkää sinusta enää yhtä paljon ja suosiosi North "
     "Back Woods:issakin on laskenut.";
 const std::string eiRiitä = "Rahat ei riitä. Kunkku suuttuu ja maineesi putoaa.";
+const std::string bonus =
+    "Kaupunki rakastaa sinua: Kaupunki Hammer Field rakastaa sinua niin paljon että he antavat "
+    "sinulle 200.";
+const std::string eiPalkkoja = "Tekee kipeää!: Palkkoihin meni: 0";
 
-std::vector<std::string> otsikot(const std::vector<Laatikko>& laatikot) {
-  std::vector<std::string> tulos;
-  for (const auto& l : laatikot) tulos.push_back(l.otsikko);
-  return tulos;
+// The lines of the boxes with this title among those seen since the last look.
+std::vector<std::string> otsikolla(std::vector<Laatikko> laatikot, const std::string& otsikko) {
+  std::vector<std::string> rivit;
+  for (const auto& l : laatikot)
+    if (l.otsikko == otsikko) rivit.push_back(l.rivi());
+  return rivit;
 }
 
 }  // namespace
 
-class Kuukausi : public PeliTesti {
+class Kuukausi : public AloitettuPeli {
  protected:
-  void SetUp() override { aloita(); }
-
-  // The three demand draws of each city, as each city's sizes and bases give them.
+  // The sales passes of both cities, Hammer Field's first, with their demand draws.
   void myyntiarvonnat(std::array<int, 3> hammer = {5, 3, 1}, std::array<int, 3> north = {5, 3, 1}) {
-    arpa.arvonta(15, 5, hammer[0]);
-    arpa.arvonta(10, 3, hammer[1]);
-    arpa.arvonta(5, 1, hammer[2]);
-    arpa.arvonta(10, 5, north[0]);
-    arpa.arvonta(5, 3, north[1]);
-    arpa.arvonta(3, 1, north[2]);
+    arpa.myynti(0, hammer);
+    arpa.myynti(1, north);
   }
   // A normal month: the sales draws, the event roll and the customer count.
   void kuukausiarvonnat(int tapahtuma = 14, int asiakkaat = 20) {
     myyntiarvonnat();
-    arpa.arvonta(20, 1, tapahtuma);
-    arpa.arvonta(20, 20, asiakkaat);
+    arpa.tapahtuma(tapahtuma);
+    arpa.ravintolat(asiakkaat);
   }
   void normaaliKuukausi() {
     kuukausiarvonnat();
     pelaa();
   }
   void vuodenLoppu(Answer vastaus) {
-    ASSERT_TRUE(t().kuukausi.aseta(11));
+    ASSERT_TRUE(tila().kuukausi.aseta(11));
     myyntiarvonnat();
     alusta.vastaukset.push_back(vastaus);
     pelaa();
   }
   void pelaa() {
     peli.command8Click();
-    EXPECT_TRUE(arpa.arvot.empty()) << "a draw was scripted but not taken";
+    EXPECT_EQ(arpa.poikkeamat(), "");
   }
   void aseta(Pelikokonaisluku& kenttä, int arvo) { ASSERT_TRUE(kenttä.aseta(arvo)); }
 };
@@ -90,27 +91,25 @@ TEST_F(Kuukausi, WagesCountOpenShopsAndFinishedBuildings) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);
     for (int i = 0; i < 5; ++i) {
-      t().kauppapaikat[i].kaukaunim = i >= c.kauppoja ? "Ei oo" : i % 2 ? "North Back Woods"
+      tila().kauppapaikat[i].kaukaunim = i >= c.kauppoja ? "Ei oo" : i % 2 ? "North Back Woods"
                                                                           : "Hammer Field";
-      ASSERT_TRUE(peli.asetaTaso(i, c.tasot[i]));
-      aseta(t().*rakennuslajit[i].laskuri, c.laskurit[i]);
+      ASSERT_TRUE(sisus.asetaTaso(i, c.tasot[i]));
+      aseta(tila().*rakennuslajit[i].laskuri, c.laskurit[i]);
     }
-    t().rahaa = "15000";
-    aseta(t().kuukausi, 0);
-    for (auto& maine : t().kautunnettu) aseta(maine, 0);
+    tila().rahaa = "15000";
+    aseta(tila().kuukausi, 0);
+    for (auto& maine : tila().kautunnettu) aseta(maine, 0);
     alusta.otaLaatikot();
 
     normaaliKuukausi();
 
-    ASSERT_FALSE(alusta.laatikot.empty());
-    EXPECT_EQ(alusta.laatikot[0].teksti, "Palkkoihin meni: " + std::to_string(c.palkat));
-    EXPECT_EQ(alusta.laatikot[0].otsikko, "Tekee kipeää!");
-    EXPECT_EQ(alusta.laatikot[0].napit, Buttons::Ok);
-    EXPECT_EQ(alusta.laatikot[0].kuvake, Icon::None);
-    const auto& merkinnät = t().tapah.merkinnät();
+    auto laatikot = alusta.otaLaatikot();
+    ASSERT_FALSE(laatikot.empty());
+    EXPECT_EQ(laatikot[0].rivi(), "Tekee kipeää!: Palkkoihin meni: " + std::to_string(c.palkat));
+    const auto& merkinnät = tila().tapah.merkinnät();
     EXPECT_EQ(merkinnät[merkinnät.size() - 2],
               "Palkkoihin meni " + std::to_string(c.palkat) + "\r\n\r\n");
-    EXPECT_EQ(t().rahaa, std::to_string(15000 - c.palkat));
+    EXPECT_EQ(tila().rahaa, std::to_string(15000 - c.palkat));
   }
 }
 
@@ -123,28 +122,20 @@ TEST_F(Kuukausi, HammerFieldPaysItsBonusAboveNinetyFive) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "reputation " << c.maine << ", level " << c.aset);
     peli.valitseAset(c.aset);
-    t().rahaa = "15000";
-    aseta(t().kuukausi, 0);
-    aseta(t().kautunnettu[0], c.maine);
-    aseta(t().kautunnettu[1], 100);  // North Back Woods gives no bonus at any reputation
-    auto vanhaLoki = t().tapah.teksti();
+    tila().rahaa = "15000";
+    aseta(tila().kuukausi, 0);
+    aseta(tila().kautunnettu[0], c.maine);
+    aseta(tila().kautunnettu[1], 100);  // North Back Woods gives no bonus at any reputation
+    auto vanhaLoki = tila().tapah.teksti();
     alusta.otaLaatikot();
 
     normaaliKuukausi();
 
-    auto laatikot = alusta.otaLaatikot();
-    bool bonusNäkyi = false;
-    for (const auto& l : laatikot)
-      if (l.otsikko == "Kaupunki rakastaa sinua") {
-        bonusNäkyi = true;
-        EXPECT_EQ(l.teksti,
-                  "Kaupunki Hammer Field rakastaa sinua niin paljon että he antavat sinulle 200.");
-        EXPECT_EQ(l.napit, Buttons::Ok);
-      }
-    EXPECT_EQ(bonusNäkyi, c.maksetaan);
-    EXPECT_EQ(t().rahaa, c.maksetaan ? "15200" : "15000");
+    EXPECT_EQ(otsikolla(alusta.otaLaatikot(), "Kaupunki rakastaa sinua"),
+              c.maksetaan ? std::vector<std::string>{bonus} : std::vector<std::string>{});
+    EXPECT_EQ(tila().rahaa, c.maksetaan ? "15200" : "15000");
     // From the top: the event entry, the bonus entry when paid, the wage entry, the older text.
-    EXPECT_EQ(t().tapah.teksti(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n" +
+    EXPECT_EQ(tila().tapah.teksti(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n" +
                                       (c.maksetaan ? bonusmerkintä : "") +
                                       "Palkkoihin meni 0\r\n\r\n" + vanhaLoki);
   }
@@ -174,50 +165,45 @@ TEST_F(Kuukausi, YearEndAsksForTheGiftAndEndsTheTurn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);
-    t().rahaa = c.rahaa;
-    aseta(t().kautunnettu[0], c.maine);
-    aseta(t().kautunnettu[1], 0);
+    tila().rahaa = c.rahaa;
+    aseta(tila().kautunnettu[0], c.maine);
+    aseta(tila().kautunnettu[1], 0);
     alusta.otaLaatikot();
     std::string nähtyRaha, loki;
     int kuukausiViestissä = -1;
     alusta.kunLaatikko = [&](const Laatikko& l) {
-      if (l.otsikko == "Jokavuotiset jousiammunnat" && c.kysyttäessä) t().rahaa = *c.kysyttäessä;
+      if (l.otsikko == "Jokavuotiset jousiammunnat" && c.kysyttäessä) tila().rahaa = *c.kysyttäessä;
       if (l.otsikko == c.otsikko) {
-        nähtyRaha = t().rahaa;
-        kuukausiViestissä = t().kuukausi;
-        loki = t().tapah.merkinnät().back();
+        nähtyRaha = tila().rahaa;
+        kuukausiViestissä = tila().kuukausi;
+        loki = tila().tapah.merkinnät().back();
       }
     };
 
     vuodenLoppu(c.vastaus);
 
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_GE(laatikot.size(), 2u);
-    const auto& kysymys = laatikot[laatikot.size() - 2];
-    EXPECT_EQ(kysymys.teksti, vuosikysymys);
-    EXPECT_EQ(kysymys.otsikko, "Jokavuotiset jousiammunnat");
-    EXPECT_EQ(kysymys.napit, Buttons::YesNo);
-    EXPECT_EQ(kysymys.kuvake, Icon::None);
-    EXPECT_EQ(laatikot.back().teksti, c.viesti);
-    EXPECT_EQ(laatikot.back().otsikko, c.otsikko);
-    EXPECT_EQ(laatikot.back().napit, Buttons::Ok);
+    std::vector<std::string> laatikot{eiPalkkoja};
+    if (c.maine > 95) laatikot.push_back(bonus);
+    laatikot.push_back(vuosikysymys + (c.vastaus == Answer::Yes ? " → Kyllä" : " → Ei"));
+    laatikot.push_back(c.otsikko + ": " + c.viesti);
+    EXPECT_TRUE(näkyi(laatikot));
     // The entry and the counter come before the outcome, the money after its message.
     EXPECT_EQ(loki, vuosimerkintä);
     EXPECT_EQ(kuukausiViestissä, 0);
     EXPECT_EQ(nähtyRaha, c.rahaaViestissä);
-    EXPECT_EQ(t().rahaa, c.rahaaLopuksi);
-    EXPECT_EQ(t().kautunnettu[0], c.maine0);
-    EXPECT_EQ(t().kautunnettu[1], c.maine1);
-    EXPECT_EQ(t().kuukausi, 0);
-    EXPECT_EQ(t().tapah.teksti().rfind(vuosimerkintä, 0), 0u);
+    EXPECT_EQ(tila().rahaa, c.rahaaLopuksi);
+    EXPECT_EQ(tila().kautunnettu[0], c.maine0);
+    EXPECT_EQ(tila().kautunnettu[1], c.maine1);
+    EXPECT_EQ(tila().kuukausi, 0);
+    EXPECT_EQ(tila().tapah.teksti().rfind(vuosimerkintä, 0), 0u);
   }
 }
 
 TEST_F(Kuukausi, NextTurnAfterTheYearEndIsJanuary) {
   vuodenLoppu(Answer::No);
   normaaliKuukausi();
-  EXPECT_EQ(t().kuukausi, 1);
-  EXPECT_EQ(t().tapah.merkinnät().back(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n");
+  EXPECT_EQ(tila().kuukausi, 1);
+  EXPECT_EQ(tila().tapah.merkinnät().back(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n");
 }
 
 TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
@@ -244,29 +230,27 @@ TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << rakennuslajit[c.laji].välilehti << " " << c.taso << "/"
                                     << c.laskuri);
-    auto& taso = t().*rakennuslajit[c.laji].taso;
-    auto& laskuri = t().*rakennuslajit[c.laji].laskuri;
-    ASSERT_TRUE(peli.asetaTaso(c.laji, c.taso));
+    auto& taso = tila().*rakennuslajit[c.laji].taso;
+    auto& laskuri = tila().*rakennuslajit[c.laji].laskuri;
+    ASSERT_TRUE(sisus.asetaTaso(c.laji, c.taso));
     aseta(laskuri, c.laskuri);
-    aseta(t().kuukausi, 0);
+    aseta(tila().kuukausi, 0);
     for (const auto& vaihe : c.kuukaudet) {
-      alusta.otaLaatikot();
       // While the message is open the level and its buttons are already in place.
       std::optional<Rakennusnapit> napitViestissä;
       int tasoViestissä = -1;
       alusta.kunLaatikko = [&](const Laatikko& l) {
         if (l.otsikko != "Rakennus valmis") return;
-        napitViestissä = peli.napit[c.laji];
+        napitViestissä = peli.napit()[c.laji];
         tasoViestissä = taso;
       };
       normaaliKuukausi();
       EXPECT_EQ(taso, vaihe.taso);
       EXPECT_EQ(laskuri, vaihe.laskuri);
-      std::vector<std::string> viestit;
-      for (const auto& l : alusta.laatikot)
-        if (l.otsikko == "Rakennus valmis") viestit.push_back(l.teksti);
+      auto viestit = otsikolla(alusta.otaLaatikot(), "Rakennus valmis");
       if (*vaihe.viesti) {
-        EXPECT_EQ(viestit, std::vector<std::string>{vaihe.viesti});
+        EXPECT_EQ(viestit,
+                  std::vector<std::string>{"Rakennus valmis: " + std::string(vaihe.viesti)});
         EXPECT_EQ(tasoViestissä, vaihe.taso);
         ASSERT_TRUE(napitViestissä);
         EXPECT_EQ(napitViestissä->perusta, tasonNapit[vaihe.taso].perusta);
@@ -276,114 +260,108 @@ TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
         EXPECT_TRUE(viestit.empty());
       }
     }
-    ASSERT_TRUE(peli.asetaTaso(c.laji, 0));
+    ASSERT_TRUE(sisus.asetaTaso(c.laji, 0));
   }
 }
 
 TEST_F(Kuukausi, YearEndTurnDoesNotCountForConstruction) {
-  aseta(t().puupajarak, 1);
+  aseta(tila().puupajarak, 1);
   vuodenLoppu(Answer::No);
-  EXPECT_EQ(t().puupajarak, 1);
+  EXPECT_EQ(tila().puupajarak, 1);
   normaaliKuukausi();
-  EXPECT_EQ(t().puupajarak, 2);
-  EXPECT_EQ(t().puupaja, 0);
+  EXPECT_EQ(tila().puupajarak, 2);
+  EXPECT_EQ(tila().puupaja, 0);
   normaaliKuukausi();
-  EXPECT_EQ(t().puupajarak, 0);
-  EXPECT_EQ(t().puupaja, 1);
+  EXPECT_EQ(tila().puupajarak, 0);
+  EXPECT_EQ(tila().puupaja, 1);
 }
 
 TEST_F(Kuukausi, DevelopedInnRaisesReputationsInNormalMonthsOnly) {
-  ASSERT_TRUE(peli.asetaTaso(MAJATALO, 2));
-  aseta(t().kuukausi, 10);
+  ASSERT_TRUE(sisus.asetaTaso(MAJATALO, 2));
+  aseta(tila().kuukausi, 10);
   normaaliKuukausi();  // the inn +2 and +1, no restaurant -4 and -2
-  EXPECT_EQ(t().kautunnettu[0], -2);
-  EXPECT_EQ(t().kautunnettu[1], -1);
+  EXPECT_EQ(tila().kautunnettu[0], -2);
+  EXPECT_EQ(tila().kautunnettu[1], -1);
   myyntiarvonnat();
   alusta.vastaukset.push_back(Answer::No);
   pelaa();  // the year-end: only its own -10 and -5
-  EXPECT_EQ(t().kautunnettu[0], -12);
-  EXPECT_EQ(t().kautunnettu[1], -6);
+  EXPECT_EQ(tila().kautunnettu[0], -12);
+  EXPECT_EQ(tila().kautunnettu[1], -6);
 }
 
 TEST_F(Kuukausi, OnlyImportantMessagesHidesTheRoutineOnes) {
+  const std::string tapahtuma = "Kuukauden tapahtuma: " + hiljainen;
   struct Case {
     int aset;
     bool vuodenLoppu;
-    std::vector<std::string> otsikot;
+    std::vector<std::string> laatikot;
   } cases[] = {
       {0, false,
-       {"Tekee kipeää!", "Kaupunki rakastaa sinua", "Rakennus valmis", "Kuukauden tapahtuma",
-        "Rahaa meni", "Rahaa tuli"}},
-      {1, false, {"Kaupunki rakastaa sinua", "Kuukauden tapahtuma"}},
-      {1, true, {"Kaupunki rakastaa sinua", "Jokavuotiset jousiammunnat", "Maineesi putosi"}},
+       {eiPalkkoja, bonus, "Rakennus valmis: Kasvimaasi on valmis.", tapahtuma,
+        "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 100",
+        "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 200"}},
+      {1, false, {bonus, tapahtuma}},
+      {1, true, {bonus, vuosikysymys + " → Ei", "Maineesi putosi: " + suuttuu}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.aset << (c.vuodenLoppu ? ", year-end" : ""));
     peli.valitseAset(c.aset);
-    t().rahaa = "15000";
-    aseta(t().kautunnettu[0], 100);
-    aseta(t().kasvimaarak, 1);
-    ASSERT_TRUE(peli.asetaTaso(KASVIMAA, 0));
-    aseta(t().ravin[0], 1);
-    aseta(t().kuukausi, 0);
+    tila().rahaa = "15000";
+    aseta(tila().kautunnettu[0], 100);
+    aseta(tila().kasvimaarak, 1);
+    ASSERT_TRUE(sisus.asetaTaso(KASVIMAA, 0));
+    aseta(tila().ravin[0], 1);
+    aseta(tila().kuukausi, 0);
     alusta.otaLaatikot();
     if (c.vuodenLoppu) vuodenLoppu(Answer::No);
     else normaaliKuukausi();
-    EXPECT_EQ(otsikot(alusta.laatikot), c.otsikot);
-    const auto& merkinnät = t().tapah.merkinnät();
+    EXPECT_TRUE(näkyi(c.laatikot));
+    const auto& merkinnät = tila().tapah.merkinnät();
     std::size_t palkka = merkinnät.size() - 3;  // below the bonus and the month's own entry
     EXPECT_EQ(merkinnät[palkka], "Palkkoihin meni 0\r\n\r\n");
     if (!c.vuodenLoppu) {
       // The same money either way: 15000 + 200 bonus - 100 upkeep + 20 customers x 10.
-      EXPECT_EQ(t().rahaa, "15300");
-      EXPECT_EQ(t().kasvimaa, 1);
+      EXPECT_EQ(tila().rahaa, "15300");
+      EXPECT_EQ(tila().kasvimaa, 1);
     }
   }
 }
 
 TEST_F(Kuukausi, WholeMonthPlaysEveryStepInOrder) {
-  auto& hammer = t().kauppapaikat[0];
+  auto& hammer = tila().kauppapaikat[0];
   hammer.kaukaunim = "Hammer Field";
   hammer.tavarat[0] = {"Nuolia", "10"};
-  auto& north = t().kauppapaikat[1];
+  auto& north = tila().kauppapaikat[1];
   north.kaukaunim = "North Back Woods";
   north.tavarat[2] = {"Vettä", "20"};
-  aseta(t().kasvimaarak, 1);
-  aseta(t().ravin[0], 1);
-  t().rahaa = "15000";
+  aseta(tila().kasvimaarak, 1);
+  aseta(tila().ravin[0], 1);
+  tila().rahaa = "15000";
 
   myyntiarvonnat({7, 3, 1}, {5, 3, 1});
-  arpa.arvonta(20, 1, 5);    // vitamin C: juice up by 1.3
-  arpa.arvonta(20, 20, 25);  // customers
-  pelaa();
+  arpa.tapahtuma(5);    // vitamin C: juice up by 1.3
+  arpa.ravintolat(25);  // customers
+  pelaa();  // four routines draw, each after its own reseed: two sales passes, event, customers
 
-  auto laatikot = alusta.otaLaatikot();
-  ASSERT_EQ(laatikot.size(), 5u);
-  EXPECT_EQ(laatikot[0].teksti, "Palkkoihin meni: 500");
-  EXPECT_EQ(laatikot[1].teksti, "Kasvimaasi on valmis.");
-  EXPECT_EQ(laatikot[1].otsikko, "Rakennus valmis");
-  EXPECT_EQ(laatikot[2].teksti,
-            "Uusissa tutkimuksissa on havaittu että c-vitamiini on tärkeä ja sitähän on mehussa "
-            "joten mehun hinta on nousussa");
-  EXPECT_EQ(laatikot[2].otsikko, "Kuukauden tapahtuma");
-  EXPECT_EQ(laatikot[3].teksti, "Ravintoloitten yläpitoon meni rahaa: 100");
-  EXPECT_EQ(laatikot[3].otsikko, "Rahaa meni");
-  EXPECT_EQ(laatikot[4].teksti, "Ravintoloista tuli rahaa asiakkailta: 250");
-  EXPECT_EQ(laatikot[4].otsikko, "Rahaa tuli");
-  for (const auto& l : laatikot) EXPECT_EQ(l.napit, Buttons::Ok);
+  const std::string vitamiini =
+      "Uusissa tutkimuksissa on havaittu että c-vitamiini on tärkeä ja sitähän on mehussa joten "
+      "mehun hinta on nousussa";
+  EXPECT_TRUE(näkyi({"Tekee kipeää!: Palkkoihin meni: 500",
+                     "Rakennus valmis: Kasvimaasi on valmis.", "Kuukauden tapahtuma: " + vitamiini,
+                     "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 100",
+                     "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 250"}));
 
   // Arrows sell 7 at 85 x 1,2 in Hammer Field, water 5 at 3 x 1,2 in North Back Woods;
   // then 500 wages, 100 upkeep and 250 from the pub's customers.
   EXPECT_EQ(hammer.tavarat[0].kautavmäär, "3");
   EXPECT_EQ(north.tavarat[2].kautavmäär, "15");
-  EXPECT_EQ(t().rahaa, "15382");
-  EXPECT_EQ(t().kuukausi, 1);
-  EXPECT_EQ(t().kasvimaa, 1);
-  EXPECT_EQ(t().mehuhinta, 24);  // 26 after the event, 2 back toward its base of 20
-  EXPECT_EQ(t().List1.rivit[3], "Mehua" + std::string(25, ' ') + "24");
-  EXPECT_EQ(t().kautunnettu[0], -6);
-  EXPECT_EQ(t().kautunnettu[1], -2);
-  EXPECT_EQ(arpa.uudelleensiemennykset, 4);
-  EXPECT_EQ(t().tapah.teksti(), "TAMMIKUU: \r\n" + laatikot[2].teksti + "\r\n\r\n" +
+  EXPECT_EQ(tila().rahaa, "15382");
+  EXPECT_EQ(tila().kuukausi, 1);
+  EXPECT_EQ(tila().kasvimaa, 1);
+  EXPECT_EQ(tila().mehuhinta, 24);  // 26 after the event, 2 back toward its base of 20
+  EXPECT_EQ(tila().List1.rivit[3], "Mehua" + std::string(25, ' ') + "24");
+  EXPECT_EQ(tila().kautunnettu[0], -6);
+  EXPECT_EQ(tila().kautunnettu[1], -2);
+  EXPECT_EQ(tila().tapah.teksti(), "TAMMIKUU: \r\n" + vitamiini + "\r\n\r\n" +
                                     "Palkkoihin meni 500\r\n\r\n" + tervetuloteksti);
 }

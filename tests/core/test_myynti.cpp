@@ -13,32 +13,21 @@ namespace {
 
 constexpr int HAMMER = 0, NORTH = 1;
 const char* const nimet[] = {"Hammer Field", "North Back Woods"};
-const std::string kehote =
-    "Lompakkosi on täynnä. Joudut siirtämään rahaa tilillesi. Paljonko siirrät?";
+const std::string täynnä =
+    "Siirto: Lompakkosi on täynnä. Joudut siirtämään rahaa tilillesi. Paljonko siirrät? → ";
 
 }  // namespace
 
-class Myynti : public PeliTesti {
+class Myynti : public AloitettuPeli {
  protected:
-  void SetUp() override { aloita(); }
-
-  // The city's three demand draws before the reputation term, by its sizes and bases.
-  void kysyntä(int kaupunki, std::array<int, 3> d) {
-    if (kaupunki == HAMMER) {
-      arpa.arvonta(15, 5, d[0]);
-      arpa.arvonta(10, 3, d[1]);
-      arpa.arvonta(5, 1, d[2]);
-    } else {
-      arpa.arvonta(10, 5, d[0]);
-      arpa.arvonta(5, 3, d[1]);
-      arpa.arvonta(3, 1, d[2]);
-    }
-  }
-  Tavarapaikka& paikka(int kauppa, int n) { return t().kauppapaikat[kauppa].tavarat[n]; }
-  void kauppa(int i, int kaupunki) { t().kauppapaikat[i].kaukaunim = nimet[kaupunki]; }
+  // The city's three demand draws before the reputation term.
+  void kysyntä(int kaupunki, std::array<int, 3> d) { arpa.myynti(kaupunki, d); }
+  Tavarapaikka& paikka(int kauppa, int n) { return tila().kauppapaikat[kauppa].tavarat[n]; }
+  void kauppa(int i, int kaupunki) { tila().kauppapaikat[i].kaukaunim = nimet[kaupunki]; }
+  // One sales pass; each pass reseeds before its draws.
   void myy(int kaupunki) {
-    peli.kauppojentuotto(kaupunki);
-    EXPECT_TRUE(arpa.arvot.empty()) << "a draw was scripted but not taken";
+    sisus.kauppojentuotto(kaupunki);
+    EXPECT_EQ(arpa.poikkeamat(), "");
   }
 };
 
@@ -78,14 +67,14 @@ TEST_F(Myynti, SlotSalesSellTheDrawButNeverMoreThanHeld) {
     SCOPED_TRACE(c.kuvaus);
     kauppa(0, c.kaupunki);
     paikka(0, 0) = {c.tavara, c.määrä};
-    ASSERT_TRUE(t().kautunnettu[c.kaupunki].aseta(c.maine));
-    t().rahaa = "100";
+    ASSERT_TRUE(tila().kautunnettu[c.kaupunki].aseta(c.maine));
+    tila().rahaa = "100";
     kysyntä(c.kaupunki, c.arvonnat);
     myy(c.kaupunki);
     EXPECT_EQ(paikka(0, 0).kautavara, c.tavaraJälkeen);
     EXPECT_EQ(paikka(0, 0).kautavmäär, c.määräJälkeen);
-    EXPECT_EQ(t().rahaa, c.rahaa);
-    EXPECT_TRUE(alusta.laatikot.empty());
+    EXPECT_EQ(tila().rahaa, c.rahaa);
+    EXPECT_TRUE(näkyi({}));
   }
 }
 
@@ -104,7 +93,7 @@ TEST_F(Myynti, ReputationMovesEveryDraw) {
     // Saws sell the smallest draw in the north, water in Hammer Field.
     kauppa(0, c.kaupunki);
     paikka(0, 0) = {c.kaupunki == NORTH ? "Sahoja" : "Vettä", "100"};
-    ASSERT_TRUE(t().kautunnettu[c.kaupunki].aseta(c.maine));
+    ASSERT_TRUE(tila().kautunnettu[c.kaupunki].aseta(c.maine));
     kysyntä(c.kaupunki, {5, 3, c.arvottu});
     myy(c.kaupunki);
     EXPECT_EQ(paikka(0, 0).kautavmäär, std::to_string(100 - c.myydään));
@@ -119,15 +108,14 @@ TEST_F(Myynti, EveryShopOfTheCitySellsTheSameDrawAndNoOther) {
   paikka(1, 0) = {"Sahoja", "50"};
   paikka(2, 0) = {"Sahoja", "50"};  // a free shop slot is passed over
   paikka(3, 4) = {"Sahoja", "50"};
-  t().rahaa = "100";
+  tila().rahaa = "100";
   kysyntä(HAMMER, {9, 3, 1});
   myy(HAMMER);
   EXPECT_EQ(paikka(0, 0).kautavmäär, "41");
   EXPECT_EQ(paikka(3, 4).kautavmäär, "41");
   EXPECT_EQ(paikka(1, 0).kautavmäär, "50");
   EXPECT_EQ(paikka(2, 0).kautavmäär, "50");
-  EXPECT_EQ(t().rahaa, "10684");  // 2 x 9 x 490 x 1,2
-  EXPECT_EQ(arpa.uudelleensiemennykset, 1);
+  EXPECT_EQ(tila().rahaa, "10684");  // 2 x 9 x 490 x 1,2, from one draw after one reseed
 }
 
 TEST_F(Myynti, WalletIsRoundedAtTheEndOfEachPass) {
@@ -137,40 +125,35 @@ TEST_F(Myynti, WalletIsRoundedAtTheEndOfEachPass) {
   } cases[] = {{"100,4", "100"}, {"100,5", "100"}, {"101,5", "102"}, {"32767,4", "32767"},
                {"-0,4", "0"},    {"-32768,4", "-32768"}};
   for (const auto& c : cases) {
-    t().rahaa = c.rahaa;
+    tila().rahaa = c.rahaa;
     kysyntä(HAMMER, {5, 3, 1});
     myy(HAMMER);
-    EXPECT_EQ(t().rahaa, c.pyöristetty) << c.rahaa;
+    EXPECT_EQ(tila().rahaa, c.pyöristetty) << c.rahaa;
   }
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Myynti, FullWalletAsksForATransferAndSellsAgain) {
   kauppa(0, HAMMER);
   paikka(0, 0) = {"Miekkoja", "20"};
-  ASSERT_TRUE(t().miekkahinta.aseta(890));
+  ASSERT_TRUE(tila().miekkahinta.aseta(890));
   std::string määräKysyttäessä, rahaaKysyttäessä;
   alusta.kunLaatikko = [&](const Laatikko&) {
     määräKysyttäessä = paikka(0, 0).kautavmäär;
-    rahaaKysyttäessä = t().rahaa;
+    rahaaKysyttäessä = tila().rahaa;
   };
   kysyntä(HAMMER, {19, 3, 1});
   kysyntä(HAMMER, {5, 3, 1});  // the repeated pass draws anew
   alusta.syötteet = {"5000"};
-  myy(HAMMER);
+  myy(HAMMER);  // the two passes, each after its own reseed
 
-  ASSERT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(alusta.laatikot[0].laji, Laatikko::Syöte);
-  EXPECT_EQ(alusta.laatikot[0].teksti, kehote);
-  EXPECT_EQ(alusta.laatikot[0].otsikko, "Siirto");
-  EXPECT_EQ(alusta.laatikot[0].oletus, "");
+  EXPECT_TRUE(näkyi({täynnä + syötetty("5000")}));
   EXPECT_EQ(määräKysyttäessä, "1");
   EXPECT_EQ(rahaaKysyttäessä, "35292");  // 15000 + 19 x 1068
   // The one unit left sells in the second pass: 30292 + 1068.
   EXPECT_EQ(paikka(0, 0).kautavara, "Ei ole");
-  EXPECT_EQ(t().rahaa, "31360");
-  EXPECT_EQ(t().rahatili, 5000);
-  EXPECT_EQ(arpa.uudelleensiemennykset, 2);
+  EXPECT_EQ(tila().rahaa, "31360");
+  EXPECT_EQ(tila().rahatili, 5000);
 }
 
 TEST_F(Myynti, TransferPromptAsksUntilTheAccountCanTakeTheAmount) {
@@ -194,22 +177,17 @@ TEST_F(Myynti, TransferPromptAsksUntilTheAccountCanTakeTheAmount) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);
-    t().rahaa = c.rahaa;
-    ASSERT_TRUE(t().rahatili.aseta(c.tili));
+    tila().rahaa = c.rahaa;
+    ASSERT_TRUE(tila().rahatili.aseta(c.tili));
     alusta.syötteet.assign(c.vastaukset.begin(), c.vastaukset.end());
-    arpa.uudelleensiemennykset = 0;
     kysyntä(HAMMER, {5, 3, 1});
     kysyntä(HAMMER, {5, 3, 1});
-    myy(HAMMER);
-    auto laatikot = alusta.otaLaatikot();
-    EXPECT_EQ(laatikot.size(), c.vastaukset.size());
-    for (const auto& l : laatikot) {
-      EXPECT_EQ(l.teksti, kehote);
-      EXPECT_EQ(l.otsikko, "Siirto");
-    }
+    myy(HAMMER);  // two passes, however often it asks
+    std::vector<std::string> laatikot;
+    for (const auto& vastaus : c.vastaukset) laatikot.push_back(täynnä + syötetty(vastaus));
+    EXPECT_TRUE(näkyi(laatikot));
     EXPECT_TRUE(alusta.syötteet.empty());
-    EXPECT_EQ(t().rahaa, c.rahaaLopuksi);
-    EXPECT_EQ(t().rahatili, c.tiliLopuksi);
-    EXPECT_EQ(arpa.uudelleensiemennykset, 2);
+    EXPECT_EQ(tila().rahaa, c.rahaaLopuksi);
+    EXPECT_EQ(tila().rahatili, c.tiliLopuksi);
   }
 }

@@ -20,27 +20,26 @@ std::string sisältö(const Paikat& paikat) {
   return teksti;
 }
 
-struct Viesti {
-  std::string teksti, otsikko;
-};
+// The buy button's question for water, answered Yes as osta() answers it.
+const std::string ostetaankoVettä = "Osto: Oletko varma että haluat ostaa Vettä? → Kyllä";
 
 }  // namespace
 
 // A game with a shop in slot 0 and the prices of the price files (water 3, juice 20).
-class Osto : public PeliTesti {
+class Osto : public AloitettuPeli {
  protected:
   void SetUp() override {
-    aloita();
+    AloitettuPeli::SetUp();
     kaupat(0b00001);
   }
   // Shop slot i holds a shop when bit i is set.
   void kaupat(int maski) {
     for (int i = 0; i < 5; ++i)
-      t().kauppapaikat[static_cast<std::size_t>(i)].kaukaunim =
+      tila().kauppapaikat[static_cast<std::size_t>(i)].kaukaunim =
           maski >> i & 1 ? "Hammer Field" : "Ei oo";
   }
   void tasot(const std::array<int, 5>& arvot) {
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(peli.asetaTaso(i, arvot[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(sisus.asetaTaso(i, arvot[static_cast<std::size_t>(i)]));
   }
   // Selects a row and presses "Ostetaan", answering Yes to its question.
   void osta(int rivi) {
@@ -48,18 +47,20 @@ class Osto : public PeliTesti {
     alusta.vastaukset = {Answer::Yes};
     peli.command6Click();
   }
-  bool dialogiNäkyy() const { return peli.form4 && peli.form4->näkyvissä; }
-  Paikat paikat(int kauppa) { return t().kauppapaikat[static_cast<std::size_t>(kauppa)].tavarat; }
+  bool dialogiNäkyy() const { return peli.form4() && peli.form4()->näkyvissä; }
+  Paikat paikat(int kauppa) {
+    return tila().kauppapaikat[static_cast<std::size_t>(kauppa)].tavarat;
+  }
 };
 
 TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
-  auto kysymys = [](const char* tavara) {
-    return Viesti{"Oletko varma että haluat ostaa " + std::string(tavara) + "?", "Osto"};
+  auto kysymys = [](const char* tavara, const char* vastaus = "Kyllä") {
+    return "Osto: Oletko varma että haluat ostaa " + std::string(tavara) + "? → " + vastaus;
   };
-  const Viesti valitse{"Valitse tavara.", "Osto."};
-  const Viesti eiRahaa{"Rahat ei riitä.", "Rahan puute."};
-  const Viesti eiKauppoja{"Sinulla ei ole kauppoja", "Minne laittaa tavarat?"};
-  auto perusta = [](const char* teksti) { return Viesti{teksti, "Perusta se."}; };
+  const std::string valitse = "Osto.: Valitse tavara.";
+  const std::string eiRahaa = "Rahan puute.: Rahat ei riitä.";
+  const std::string eiKauppoja = "Minne laittaa tavarat?: Sinulla ei ole kauppoja";
+  auto perusta = [](const char* teksti) { return "Perusta se.: " + std::string(teksti); };
   struct Case {
     const char* nimi;
     int rivi;
@@ -68,7 +69,7 @@ TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
     int hinta = -1;  // the good's current price; -1 keeps the file's
     int kaupat = 0b00001;
     Answer vastaus = Answer::Yes;
-    std::vector<Viesti> laatikot{};
+    std::vector<std::string> laatikot{};
     bool avautuu = false;
   } cases[] = {
       {.nimi = "no row", .rivi = -1, .laatikot = {valitse}},
@@ -118,7 +119,7 @@ TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
        .rahaa = "20", .hinta = 20, .laatikot = {kysymys("Mehua")}, .avautuu = true},
       {.nimi = "wallet below the price", .rivi = MEHUA, .tasot = {0, 0, 1, 0, 0}, .rahaa = "20",
        .hinta = 21, .laatikot = {kysymys("Mehua"), eiRahaa}},
-      {.nimi = "No", .rivi = VETTÄ, .vastaus = Answer::No, .laatikot = {kysymys("Vettä")}},
+      {.nimi = "No", .rivi = VETTÄ, .vastaus = Answer::No, .laatikot = {kysymys("Vettä", "Ei")}},
       {.nimi = "no shop and no money", .rivi = VETTÄ, .rahaa = "2", .kaupat = 0,
        .laatikot = {kysymys("Vettä"), eiRahaa}},
       {.nimi = "no shop", .rivi = VETTÄ, .kaupat = 0, .laatikot = {kysymys("Vettä"), eiKauppoja}},
@@ -131,26 +132,19 @@ TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
     alusta.ajaJono();
     tasot(c.tasot);
     kaupat(c.kaupat);
-    t().rahaa = c.rahaa;
-    t().kaupat = "0";
+    tila().rahaa = c.rahaa;
+    tila().kaupat = "0";
     if (c.hinta >= 0) {
-      ASSERT_TRUE(t().mehuhinta.aseta(c.hinta));
+      ASSERT_TRUE(tila().mehuhinta.aseta(c.hinta));
     }
     peli.list1Valitse(c.rivi);
     alusta.vastaukset = {c.vastaus};
     peli.command6Click();
 
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), c.laatikot.size());
-    for (std::size_t i = 0; i < laatikot.size(); ++i) {
-      EXPECT_EQ(laatikot[i].teksti, c.laatikot[i].teksti);
-      EXPECT_EQ(laatikot[i].otsikko, c.laatikot[i].otsikko);
-      EXPECT_EQ(laatikot[i].napit, c.laatikot[i].otsikko == "Osto" ? Buttons::YesNo : Buttons::Ok);
-      EXPECT_EQ(laatikot[i].kuvake, Icon::None);
-    }
+    EXPECT_TRUE(näkyi(c.laatikot));
     EXPECT_EQ(dialogiNäkyy(), c.avautuu);
-    EXPECT_EQ(t().kaupat, c.avautuu ? "1" : "0");
-    EXPECT_EQ(t().rahaa, c.rahaa);  // the buy button takes no money
+    EXPECT_EQ(tila().kaupat, c.avautuu ? "1" : "0");
+    EXPECT_EQ(tila().rahaa, c.rahaa);  // the buy button takes no money
   }
 }
 
@@ -168,12 +162,12 @@ TEST_F(Osto, RecountEnablesTheTargetsOfTheShopsInUnbrokenOrder) {
   for (auto c : cases) {
     kaupat(c.kaupat);
     osta(VETTÄ);
-    EXPECT_EQ(t().kaupat, c.määrä);
-    EXPECT_EQ(peli.form4->käytössä, c.käytössä) << c.määrä;
-    EXPECT_EQ(peli.form4->kauppat, 0);
+    EXPECT_EQ(tila().kaupat, c.määrä);
+    EXPECT_EQ(peli.form4()->käytössä, c.käytössä) << c.määrä;
+    EXPECT_EQ(peli.form4()->kauppat, 0);
   }
   EXPECT_TRUE(dialogiNäkyy());
-  EXPECT_EQ(peli.aktiivinen, Window::Form4);
+  EXPECT_EQ(sisus.aktiivinen, Window::Form4);
   EXPECT_EQ(alusta.ikkunat.back(), std::make_pair(true, Window::Form4));
 }
 
@@ -185,20 +179,20 @@ TEST_F(Osto, ADisabledTargetStaysSelectedAndStillReceivesTheGoods) {
   peli.lopkauClick(1);
   peli.lopkauClick(2);
   osta(VETTÄ);  // the dialog is still open: the buy runs all its steps again
-  EXPECT_EQ(peli.form4->käytössä, (std::array<bool, 5>{true, false, false, false, false}));
-  EXPECT_EQ(peli.form4->kauppat, 2);
-  const std::string rahaa = t().rahaa;
+  EXPECT_EQ(peli.form4()->käytössä, (std::array<bool, 5>{true, false, false, false, false}));
+  EXPECT_EQ(peli.form4()->kauppat, 2);
+  const std::string rahaa = tila().rahaa;
   peli.form4Command1Click();
   EXPECT_EQ(sisältö(paikat(2)[0]), "Vettä 10");
   EXPECT_EQ(sisältö(paikat(0)[0]), "Ei ole 0");
-  EXPECT_EQ(t().rahaa, numberToText(textToReal(rahaa).value() - 30));
+  EXPECT_EQ(tila().rahaa, numberToText(textToReal(rahaa).value() - 30));
 }
 
 TEST_F(Osto, BillFollowsEachEditOfTheQuantity) {
   const std::string kaukaMäärä = "1" + std::string(308, '0');
   osta(VETTÄ);
-  EXPECT_EQ(peli.form4->lasku, "30");  // the proposed 10 units
-  ASSERT_TRUE(t().kirveitähinta.aseta(650));
+  EXPECT_EQ(peli.form4()->lasku, "30");  // the proposed 10 units
+  ASSERT_TRUE(tila().kirveitähinta.aseta(650));
   struct Case {
     int rivi;
     const char* määrä;
@@ -217,10 +211,10 @@ TEST_F(Osto, BillFollowsEachEditOfTheQuantity) {
     peli.määräChange("1");
     peli.list1Valitse(c.rivi);
     peli.määräChange(c.määrä);
-    EXPECT_EQ(peli.form4->lasku, c.lasku) << c.rivi << " '" << c.määrä << "'";
-    EXPECT_EQ(peli.form4->määrä, c.määrä);
+    EXPECT_EQ(peli.form4()->lasku, c.lasku) << c.rivi << " '" << c.määrä << "'";
+    EXPECT_EQ(peli.form4()->määrä, c.määrä);
   }
-  EXPECT_EQ(alusta.otaLaatikot().size(), 1u);  // only the buy button's question
+  EXPECT_TRUE(näkyi({ostetaankoVettä}));  // the edits show nothing
 }
 
 TEST_F(Osto, OkStoresIntoTheFirstFittingGoodsSlotAndCharges) {
@@ -258,19 +252,19 @@ TEST_F(Osto, OkStoresIntoTheFirstFittingGoodsSlotAndCharges) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nimi);
-    t().kauppapaikat[0].tavarat = c.ennen;
-    t().rahaa = "15000";
+    tila().kauppapaikat[0].tavarat = c.ennen;
+    tila().rahaa = "15000";
     osta(VETTÄ);
     ASSERT_TRUE(dialogiNäkyy());
     peli.määräChange(c.määrä);
     peli.form4Command1Click();
     EXPECT_FALSE(dialogiNäkyy());
     EXPECT_EQ(sisältö(paikat(0)), sisältö(c.jälkeen));
-    EXPECT_EQ(t().rahaa, c.rahaa);
-    EXPECT_EQ(t().kaupat, "1");
+    EXPECT_EQ(tila().rahaa, c.rahaa);
+    EXPECT_EQ(tila().kaupat, "1");
+    EXPECT_TRUE(näkyi({ostetaankoVettä}));  // the OK shows nothing
     alusta.ajaJono();
   }
-  EXPECT_EQ(alusta.otaLaatikot().size(), std::size(cases));  // the OK shows nothing
 }
 
 TEST_F(Osto, OkBuysTheRowSelectedWhenItRuns) {
@@ -278,17 +272,17 @@ TEST_F(Osto, OkBuysTheRowSelectedWhenItRuns) {
   peli.list1Valitse(MEHUA);  // its building is missing: the OK does not ask
   peli.form4Command1Click();
   EXPECT_EQ(sisältö(paikat(0)[0]), "Mehua 10");
-  EXPECT_EQ(t().rahaa, "14800");
-  EXPECT_EQ(peli.form4->lasku, "30");  // the bill is not rewritten by the selection
+  EXPECT_EQ(tila().rahaa, "14800");
+  EXPECT_EQ(peli.form4()->lasku, "30");  // the bill is not rewritten by the selection
   alusta.ajaJono();
 
   osta(VETTÄ);
-  peli.tavarattukkuun();  // a building action or a month: no row selected any more
+  sisus.tavarattukkuun();  // a building action or a month: no row selected any more
   peli.form4Command1Click();
   EXPECT_FALSE(dialogiNäkyy());
   EXPECT_EQ(sisältö(paikat(0)[1]), "Ei ole 0");
-  EXPECT_EQ(t().rahaa, "14800");
-  EXPECT_EQ(alusta.otaLaatikot().size(), 2u);  // the two questions of the buy button
+  EXPECT_EQ(tila().rahaa, "14800");
+  EXPECT_TRUE(näkyi({ostetaankoVettä, ostetaankoVettä}));  // the buy button's, twice
 }
 
 TEST_F(Osto, DialogKeepsItsFieldsAfterAnOkAndStartsAfreshAfterTheCloseBox) {
@@ -301,48 +295,48 @@ TEST_F(Osto, DialogKeepsItsFieldsAfterAnOkAndStartsAfreshAfterTheCloseBox) {
   EXPECT_EQ(sisältö(paikat(1)[0]), "Vettä 25");
 
   osta(VETTÄ);
-  EXPECT_EQ(peli.form4->määrä, "25");
-  EXPECT_EQ(peli.form4->kauppat, 1);
-  EXPECT_EQ(peli.form4->lasku, "75");
+  EXPECT_EQ(peli.form4()->määrä, "25");
+  EXPECT_EQ(peli.form4()->kauppat, 1);
+  EXPECT_EQ(peli.form4()->lasku, "75");
 
   peli.kauppatValitse(4);
   peli.määräChange("3");
   peli.form4Sulje();  // drops the purchase
   EXPECT_FALSE(dialogiNäkyy());
-  EXPECT_EQ(peli.aktiivinen, Window::Form1);
+  EXPECT_EQ(sisus.aktiivinen, Window::Form1);
   alusta.ajaJono();
-  EXPECT_EQ(t().rahaa, "14925");
+  EXPECT_EQ(tila().rahaa, "14925");
   EXPECT_EQ(sisältö(paikat(4)[0]), "Ei ole 0");
 
   osta(VETTÄ);
-  EXPECT_EQ(peli.form4->määrä, "10");
-  EXPECT_EQ(peli.form4->kauppat, 0);
-  EXPECT_EQ(peli.form4->lasku, "30");
-  EXPECT_EQ(peli.form4->käytössä, (std::array<bool, 5>{true, true, false, false, false}));
+  EXPECT_EQ(peli.form4()->määrä, "10");
+  EXPECT_EQ(peli.form4()->kauppat, 0);
+  EXPECT_EQ(peli.form4()->lasku, "30");
+  EXPECT_EQ(peli.form4()->käytössä, (std::array<bool, 5>{true, true, false, false, false}));
 }
 
 TEST_F(Osto, OkChargesThePriceThatStandsBeforeTheActivationReloadsIt) {
-  ASSERT_TRUE(t().vesihinta.aseta(9));
-  peli.tavarattukkuun();
+  ASSERT_TRUE(tila().vesihinta.aseta(9));
+  sisus.tavarattukkuun();
   const std::string rivi = "Vettä" + std::string(25, ' ') + "9    (S)";
-  ASSERT_EQ(t().List1.rivit[VETTÄ], rivi);
+  ASSERT_EQ(tila().List1.rivit[VETTÄ], rivi);
   osta(VETTÄ);
-  EXPECT_EQ(peli.form4->lasku, "90");
+  EXPECT_EQ(peli.form4()->lasku, "90");
   peli.form4Command1Click();
-  EXPECT_EQ(t().rahaa, "14910");
-  EXPECT_EQ(t().vesihinta, 9);  // the activation waits for the OK to end
+  EXPECT_EQ(tila().rahaa, "14910");
+  EXPECT_EQ(tila().vesihinta, 9);  // the activation waits for the OK to end
   alusta.ajaJono();
-  EXPECT_EQ(peli.aktiivinen, Window::Form1);
-  EXPECT_EQ(t().vesihinta, 3);
-  EXPECT_EQ(t().List1.rivit[VETTÄ], rivi);  // the list keeps its last rebuild
+  EXPECT_EQ(sisus.aktiivinen, Window::Form1);
+  EXPECT_EQ(tila().vesihinta, 3);
+  EXPECT_EQ(tila().List1.rivit[VETTÄ], rivi);  // the list keeps its last rebuild
 
   // A click on the main window while the dialog is open reloads the prices too.
-  ASSERT_TRUE(t().vesihinta.aseta(9));
+  ASSERT_TRUE(tila().vesihinta.aseta(9));
   osta(VETTÄ);
   peli.form1Klikattu();
   alusta.ajaJono();
   peli.form4Command1Click();
-  EXPECT_EQ(t().rahaa, "14880");
+  EXPECT_EQ(tila().rahaa, "14880");
 }
 
 TEST_F(Osto, LeavingTheDialogActivatesTheMainWindowAgain) {
@@ -350,11 +344,11 @@ TEST_F(Osto, LeavingTheDialogActivatesTheMainWindowAgain) {
   alusta.ajaJono();
   peli.form1Klikattu();  // the main window is active again, the dialog still open
   alusta.ajaJono();
-  ASSERT_TRUE(t().vesihinta.aseta(9));
+  ASSERT_TRUE(tila().vesihinta.aseta(9));
   peli.form4Sulje();  // pressing the dialog's close box made the dialog active first
   ASSERT_EQ(alusta.jono.size(), 1u);
   alusta.ajaJono();
-  EXPECT_EQ(t().vesihinta, 3);
+  EXPECT_EQ(tila().vesihinta, 3);
 }
 
 TEST_F(Osto, AnOkAfterGoingBackToTheTitleBuysNothing) {
@@ -365,5 +359,5 @@ TEST_F(Osto, AnOkAfterGoingBackToTheTitleBuysNothing) {
   peli.form4Command1Click();
   EXPECT_FALSE(dialogiNäkyy());
   EXPECT_EQ(sisältö(paikat(0)[0]), "Ei ole 0");
-  EXPECT_EQ(t().rahaa, "15000");
+  EXPECT_EQ(tila().rahaa, "15000");
 }

@@ -43,11 +43,10 @@ TEST(Tapahtumaloki, NewestEntryStandsOnTop) {
   EXPECT_EQ(loki.teksti(), "toka" + std::string(24, ' ') + "eka\r\n\r\nvanha\r\n");
 }
 
-class Nollaus : public PeliTesti {};
+using Nollaus = AloitettuPeli;
 
 TEST_F(Nollaus, ResetClearsTheGameAndKeepsAccountLogPricesListAndCityLines) {
-  aloita();
-  auto& s = t();
+  auto& s = tila();
   for (int i : {0, 2, 3}) {
     s.kauppapaikat[static_cast<std::size_t>(i)].kaukaunim = "Hammer Field";
     s.kauppapaikat[static_cast<std::size_t>(i)].tavarat[1] = {"Vettä", "12,5"};
@@ -62,19 +61,19 @@ TEST_F(Nollaus, ResetClearsTheGameAndKeepsAccountLogPricesListAndCityLines) {
   const int tasot[] = {1, 2, 0, 1, 2};
   const int laskurit[] = {2, 0, 1, 0, 0};
   for (int i = 0; i < 5; ++i) {
-    ASSERT_TRUE(peli.asetaTaso(i, tasot[i]));
+    ASSERT_TRUE(sisus.asetaTaso(i, tasot[i]));
     ASSERT_TRUE((s.*rakennuslajit[static_cast<std::size_t>(i)].laskuri).aseta(laskurit[i]));
   }
   ASSERT_TRUE(s.rahatili.aseta(3000));
   s.tapah.lisää("merkintä\r\n\r\n");
   ASSERT_TRUE(s.vesihinta.aseta(7));
-  peli.tavarattukkuun();
+  sisus.tavarattukkuun();
   s.List1.valittu = 4;
   s.nimi = "Nimi:" + std::string(16, ' ') + "Hammer Field";
   s.maine = "Maine:" + std::string(15, ' ') + "Olet jo lähes IN.";
   const Pelitila ennen = s;
 
-  peli.kaikkinollaan();
+  sisus.kaikkinollaan();
 
   for (const auto& kauppa : s.kauppapaikat) {
     EXPECT_EQ(kauppa.kaukaunim, "Ei oo");
@@ -93,9 +92,9 @@ TEST_F(Nollaus, ResetClearsTheGameAndKeepsAccountLogPricesListAndCityLines) {
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(s.*rakennuslajit[i].taso, 0);
     EXPECT_EQ(s.*rakennuslajit[i].laskuri, 0);
-    EXPECT_TRUE(peli.napit[i].perusta) << i;
-    EXPECT_FALSE(peli.napit[i].kehitä) << i;
-    EXPECT_FALSE(peli.napit[i].lopeta) << i;
+    EXPECT_TRUE(peli.napit()[i].perusta) << i;
+    EXPECT_FALSE(peli.napit()[i].kehitä) << i;
+    EXPECT_FALSE(peli.napit()[i].lopeta) << i;
   }
   EXPECT_EQ(s.rahatili, 3000);
   EXPECT_EQ(s.tapah.teksti(), ennen.tapah.teksti());
@@ -106,41 +105,39 @@ TEST_F(Nollaus, ResetClearsTheGameAndKeepsAccountLogPricesListAndCityLines) {
   for (auto rivi : {&Pelitila::nimi, &Pelitila::sija, &Pelitila::tarve, &Pelitila::etarve,
                     &Pelitila::maine, &Pelitila::ravintola})
     EXPECT_EQ(s.*rivi, ennen.*rivi);
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Nollaus, ResetOfAFreshGameChangesNothingVisible) {
-  aloita();
-  peli.kaikkinollaan();  // the start put "15000" into the wallet already
-  const Pelitila ennen = t();
-  const auto napitEnnen = peli.napit;
-  peli.kaikkinollaan();
-  EXPECT_EQ(t().rahaa, ennen.rahaa);
-  EXPECT_EQ(t().List1.rivit, ennen.List1.rivit);
-  EXPECT_EQ(t().tapah.teksti(), ennen.tapah.teksti());
+  sisus.kaikkinollaan();  // the start put "15000" into the wallet already
+  const Pelitila ennen = tila();
+  const auto napitEnnen = peli.napit();
+  sisus.kaikkinollaan();
+  EXPECT_EQ(tila().rahaa, ennen.rahaa);
+  EXPECT_EQ(tila().List1.rivit, ennen.List1.rivit);
+  EXPECT_EQ(tila().tapah.teksti(), ennen.tapah.teksti());
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(peli.napit[i].perusta, napitEnnen[i].perusta);
-    EXPECT_EQ(peli.napit[i].kehitä, napitEnnen[i].kehitä);
-    EXPECT_EQ(peli.napit[i].lopeta, napitEnnen[i].lopeta);
+    EXPECT_EQ(peli.napit()[i].perusta, napitEnnen[i].perusta);
+    EXPECT_EQ(peli.napit()[i].kehitä, napitEnnen[i].kehitä);
+    EXPECT_EQ(peli.napit()[i].lopeta, napitEnnen[i].lopeta);
   }
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Nollaus, LevelChangeRuleSetsTheThreeButtons) {
-  aloita();
   struct Case {
     int taso;
     Rakennusnapit napit;
   } cases[] = {{1, {false, true, true}}, {2, {false, false, true}}, {0, {true, false, false}}};
   for (auto c : cases) {
-    ASSERT_TRUE(peli.asetaTaso(RAUTASEPPÄ, c.taso));
-    EXPECT_EQ(peli.napit[RAUTASEPPÄ].perusta, c.napit.perusta) << c.taso;
-    EXPECT_EQ(peli.napit[RAUTASEPPÄ].kehitä, c.napit.kehitä) << c.taso;
-    EXPECT_EQ(peli.napit[RAUTASEPPÄ].lopeta, c.napit.lopeta) << c.taso;
+    ASSERT_TRUE(sisus.asetaTaso(RAUTASEPPÄ, c.taso));
+    EXPECT_EQ(peli.napit()[RAUTASEPPÄ].perusta, c.napit.perusta) << c.taso;
+    EXPECT_EQ(peli.napit()[RAUTASEPPÄ].kehitä, c.napit.kehitä) << c.taso;
+    EXPECT_EQ(peli.napit()[RAUTASEPPÄ].lopeta, c.napit.lopeta) << c.taso;
   }
   // Any other level leaves the buttons as they stand.
-  ASSERT_TRUE(peli.asetaTaso(RAUTASEPPÄ, 1));
-  ASSERT_TRUE(peli.asetaTaso(RAUTASEPPÄ, 7));
-  EXPECT_TRUE(peli.napit[RAUTASEPPÄ].kehitä);
-  EXPECT_FALSE(peli.asetaTaso(RAUTASEPPÄ, -1));
+  ASSERT_TRUE(sisus.asetaTaso(RAUTASEPPÄ, 1));
+  ASSERT_TRUE(sisus.asetaTaso(RAUTASEPPÄ, 7));
+  EXPECT_TRUE(peli.napit()[RAUTASEPPÄ].kehitä);
+  EXPECT_FALSE(sisus.asetaTaso(RAUTASEPPÄ, -1));
 }

@@ -55,13 +55,12 @@ const Laji lajit[] = {
 
 const char* const merkki = "    (S)";
 
-void odotaLaatikko(const Laatikko& l, const std::string& teksti, const std::string& otsikko,
-                   Buttons napit) {
-  EXPECT_EQ(l.teksti, teksti);
-  EXPECT_EQ(l.otsikko, otsikko);
-  EXPECT_EQ(l.napit, napit);
-  EXPECT_EQ(l.kuvake, Icon::None);
+// The boxes of the building buttons as the player sees them.
+std::string perustetaanko(const char* kysymys) {
+  return "Perustetaanko?: " + std::string(kysymys) + " → Kyllä";
 }
+std::string etVoi(const char* kielto) { return "Et voi: " + std::string(kielto); }
+const std::string lopetetaanko = "Lopetus?: Lopetetaanko tilan pitäminen? → Kyllä";
 
 void odotaNapit(const Rakennusnapit& n, bool perusta, bool kehitä, bool lopeta) {
   EXPECT_EQ(n.perusta, perusta);
@@ -71,16 +70,14 @@ void odotaNapit(const Rakennusnapit& n, bool perusta, bool kehitä, bool lopeta)
 
 }  // namespace
 
-class Rakennukset : public PeliTesti {
+class Rakennukset : public AloitettuPeli {
  protected:
-  void SetUp() override { aloita(); }
-
   void aseta(int laji, int taso, int laskuri) {
-    ASSERT_TRUE(peli.asetaTaso(laji, taso));
-    ASSERT_TRUE((t().*rakennuslajit[static_cast<std::size_t>(laji)].laskuri).aseta(laskuri));
+    ASSERT_TRUE(sisus.asetaTaso(laji, taso));
+    ASSERT_TRUE((tila().*rakennuslajit[static_cast<std::size_t>(laji)].laskuri).aseta(laskuri));
   }
-  int taso(int laji) { return t().*rakennuslajit[static_cast<std::size_t>(laji)].taso; }
-  int laskuri(int laji) { return t().*rakennuslajit[static_cast<std::size_t>(laji)].laskuri; }
+  int taso(int laji) { return tila().*rakennuslajit[static_cast<std::size_t>(laji)].taso; }
+  int laskuri(int laji) { return tila().*rakennuslajit[static_cast<std::size_t>(laji)].laskuri; }
   // The file last loaded into the kind's picture control, written with backslashes.
   std::string kuva(int laji) {
     int kuva = rakennuslajit[static_cast<std::size_t>(laji)].kuva;
@@ -93,7 +90,7 @@ class Rakennukset : public PeliTesti {
       }
     return "<none>";
   }
-  unsigned rakennettu() { return t().List1.muutokset; }
+  unsigned rakennettu() { return tila().List1.muutokset; }
 };
 
 TEST_F(Rakennukset, FoundingChargesTheCostAndAPressDuringConstructionIsRefusedAtOnce) {
@@ -104,28 +101,24 @@ TEST_F(Rakennukset, FoundingChargesTheCostAndAPressDuringConstructionIsRefusedAt
                                "rakennus kuvat\\rautaseppä\\rautaseppä kesken1.bmp"};
   for (const auto& l : lajit) {
     SCOPED_TRACE(l.laji);
-    t().rahaa = numberToText(l.perustus);  // a wallet equal to the cost is enough
-    t().List1.valittu = 4;
+    tila().rahaa = numberToText(l.perustus);  // a wallet equal to the cost is enough
+    tila().List1.valittu = 4;
     unsigned ennen = rakennettu();
     alusta.vastaukset = {Answer::Yes};
     peli.command9Click(l.laji);
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], l.perustusKysymys, "Perustetaanko?", Buttons::YesNo);
-    EXPECT_EQ(t().rahaa, "0");
+    EXPECT_TRUE(näkyi({perustetaanko(l.perustusKysymys)}));
+    EXPECT_EQ(tila().rahaa, "0");
     EXPECT_EQ(taso(l.laji), 0);
     EXPECT_EQ(laskuri(l.laji), 1);
-    odotaNapit(peli.napit[static_cast<std::size_t>(l.laji)], true, false, false);
+    odotaNapit(peli.napit()[static_cast<std::size_t>(l.laji)], true, false, false);
     EXPECT_EQ(rakennettu(), ennen + 1);
-    EXPECT_EQ(t().List1.valittu, -1);
+    EXPECT_EQ(tila().List1.valittu, -1);
     EXPECT_EQ(kuva(l.laji), keskenKuvat[l.laji]);
 
-    t().rahaa = "99999";
+    tila().rahaa = "99999";
     peli.command9Click(l.laji);  // no answer is scripted: a question would fail the test
-    laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], l.perustusKielto, "Et voi", Buttons::Ok);
-    EXPECT_EQ(t().rahaa, "99999");
+    EXPECT_TRUE(näkyi({etVoi(l.perustusKielto)}));
+    EXPECT_EQ(tila().rahaa, "99999");
     EXPECT_EQ(laskuri(l.laji), 1);
     EXPECT_EQ(rakennettu(), ennen + 1);
   }
@@ -140,20 +133,17 @@ TEST_F(Rakennukset, TheWalletPaysWhenItCoversTheCostAndIsRefusedAfterTheQuestion
   for (auto c : cases) {
     SCOPED_TRACE(c.rahaa);
     aseta(PUUPAJA, 0, 0);
-    t().rahaa = c.rahaa;
+    tila().rahaa = c.rahaa;
     unsigned ennen = rakennettu();
     std::size_t kuviaEnnen = alusta.kuvat.size();
     alusta.vastaukset = {Answer::Yes};
     peli.command9Click(PUUPAJA);
-    auto laatikot = alusta.otaLaatikot();
-    EXPECT_EQ(t().rahaa, c.jälkeen ? c.jälkeen : c.rahaa);
+    std::vector<std::string> laatikot{perustetaanko(lajit[PUUPAJA].perustusKysymys)};
+    if (!c.jälkeen) laatikot.push_back("Rahan puute: Rahat ei riitä!");
+    EXPECT_TRUE(näkyi(laatikot));
+    EXPECT_EQ(tila().rahaa, c.jälkeen ? c.jälkeen : c.rahaa);
     EXPECT_EQ(laskuri(PUUPAJA), c.jälkeen ? 1 : 0);
-    if (c.jälkeen) {
-      EXPECT_EQ(laatikot.size(), 1u);
-      continue;
-    }
-    ASSERT_EQ(laatikot.size(), 2u);
-    odotaLaatikko(laatikot[1], "Rahat ei riitä!", "Rahan puute", Buttons::Ok);
+    if (c.jälkeen) continue;
     EXPECT_EQ(rakennettu(), ennen);
     EXPECT_EQ(alusta.kuvat.size(), kuviaEnnen);
   }
@@ -165,32 +155,32 @@ TEST_F(Rakennukset, NoToAnyQuestionChangesNothing) {
     void (Peli::*nappi)(int);
     const char* kysymys;
   } cases[] = {{0, &Peli::command9Click,
-                "Oletko varma että haluat perustaa majatalon? Se tulisi maksamaan 3000."},
+                "Perustetaanko?: Oletko varma että haluat perustaa majatalon? Se tulisi maksamaan "
+                "3000. → Ei"},
                {1, &Peli::command10Click,
-                "Oletko varma että haluat perustaa majatalon? Se tulisi maksamaan 2500."},
-               {1, &Peli::command11Click, "Lopetetaanko tilan pitäminen?"},
-               {2, &Peli::command11Click, "Lopetetaanko tilan pitäminen?"}};
+                "Perustetaanko?: Oletko varma että haluat perustaa majatalon? Se tulisi maksamaan "
+                "2500. → Ei"},
+               {1, &Peli::command11Click, "Lopetus?: Lopetetaanko tilan pitäminen? → Ei"},
+               {2, &Peli::command11Click, "Lopetus?: Lopetetaanko tilan pitäminen? → Ei"}};
   for (auto c : cases) {
     SCOPED_TRACE(c.kysymys);
     aseta(MAJATALO, c.taso, 0);
-    t().rahaa = "10000";
-    t().List1.valittu = 3;
-    const auto rivit = t().List1.rivit;
+    tila().rahaa = "10000";
+    tila().List1.valittu = 3;
+    const auto rivit = tila().List1.rivit;
     unsigned ennen = rakennettu();
     std::size_t kuviaEnnen = alusta.kuvat.size();
-    const Rakennusnapit napit = peli.napit[MAJATALO];
+    const Rakennusnapit napit = peli.napit()[MAJATALO];
     alusta.vastaukset = {Answer::No};
     (peli.*c.nappi)(MAJATALO);
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    EXPECT_EQ(laatikot[0].teksti, c.kysymys);
-    EXPECT_EQ(t().rahaa, "10000");
+    EXPECT_TRUE(näkyi({c.kysymys}));
+    EXPECT_EQ(tila().rahaa, "10000");
     EXPECT_EQ(taso(MAJATALO), c.taso);
     EXPECT_EQ(laskuri(MAJATALO), 0);
-    odotaNapit(peli.napit[MAJATALO], napit.perusta, napit.kehitä, napit.lopeta);
+    odotaNapit(peli.napit()[MAJATALO], napit.perusta, napit.kehitä, napit.lopeta);
     EXPECT_EQ(rakennettu(), ennen);
-    EXPECT_EQ(t().List1.rivit, rivit);
-    EXPECT_EQ(t().List1.valittu, 3);
+    EXPECT_EQ(tila().List1.rivit, rivit);
+    EXPECT_EQ(tila().List1.valittu, 3);
     EXPECT_EQ(alusta.kuvat.size(), kuviaEnnen);
   }
 }
@@ -199,7 +189,7 @@ TEST_F(Rakennukset, DevelopmentIsAtOnceButTheGardenOnlyStartsIt) {
   for (const auto& l : lajit) {
     SCOPED_TRACE(l.laji);
     aseta(l.laji, 1, 0);
-    t().rahaa = numberToText(l.kehitys + 1);
+    tila().rahaa = numberToText(l.kehitys + 1);
     unsigned ennen = rakennettu();
     bool viestiNähty = false;
     alusta.kunLaatikko = [&](const Laatikko& laatikko) {
@@ -207,40 +197,35 @@ TEST_F(Rakennukset, DevelopmentIsAtOnceButTheGardenOnlyStartsIt) {
       viestiNähty = true;
       // The level and its buttons are set before the message; list and picture after it.
       EXPECT_EQ(taso(l.laji), 2);
-      odotaNapit(peli.napit[static_cast<std::size_t>(l.laji)], false, false, true);
+      odotaNapit(peli.napit()[static_cast<std::size_t>(l.laji)], false, false, true);
       EXPECT_EQ(rakennettu(), ennen);
     };
     alusta.vastaukset = {Answer::Yes};
     peli.command10Click(l.laji);
     alusta.kunLaatikko = nullptr;
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_GE(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], l.kehitysKysymys, "Perustetaanko?", Buttons::YesNo);
-    EXPECT_EQ(t().rahaa, "1");
+    std::vector<std::string> laatikot{perustetaanko(l.kehitysKysymys)};
+    if (*l.kehitysviesti) laatikot.push_back("Rakennus valmis: " + std::string(l.kehitysviesti));
+    EXPECT_TRUE(näkyi(laatikot));
+    EXPECT_EQ(tila().rahaa, "1");
     EXPECT_EQ(rakennettu(), ennen + 1);
     if (l.kehitysMerkki >= 0) {
-      EXPECT_TRUE(t().List1.rivit[static_cast<std::size_t>(l.kehitysMerkki)].ends_with(merkki));
+      EXPECT_TRUE(tila().List1.rivit[static_cast<std::size_t>(l.kehitysMerkki)].ends_with(merkki));
     }
     if (*l.kehitysviesti) {
-      ASSERT_EQ(laatikot.size(), 2u);
       EXPECT_TRUE(viestiNähty);
-      odotaLaatikko(laatikot[1], l.kehitysviesti, "Rakennus valmis", Buttons::Ok);
       EXPECT_EQ(taso(l.laji), 2);
       EXPECT_EQ(laskuri(l.laji), 0);
       continue;
     }
     // The garden: no message, still built, its development under way and refused.
-    EXPECT_EQ(laatikot.size(), 1u);
     EXPECT_EQ(taso(l.laji), 1);
     EXPECT_EQ(laskuri(l.laji), 2);
-    odotaNapit(peli.napit[static_cast<std::size_t>(l.laji)], false, true, true);
+    odotaNapit(peli.napit()[static_cast<std::size_t>(l.laji)], false, true, true);
     EXPECT_EQ(kuva(l.laji), "rakennus kuvat\\kasvimaa\\kasvimaa kesken2.bmp");
-    EXPECT_FALSE(t().List1.rivit[5].ends_with(merkki));  // "Leipää" waits for the month
+    EXPECT_FALSE(tila().List1.rivit[5].ends_with(merkki));  // "Leipää" waits for the month
     peli.command10Click(l.laji);
-    laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], l.kehitysKielto, "Et voi", Buttons::Ok);
-    EXPECT_EQ(t().rahaa, "1");
+    EXPECT_TRUE(näkyi({etVoi(l.kehitysKielto)}));
+    EXPECT_EQ(tila().rahaa, "1");
   }
 }
 
@@ -248,49 +233,46 @@ TEST_F(Rakennukset, GivingUpPaysNothingKeepsTheCounterAndRemovesTheMarks) {
   for (const auto& l : lajit) {
     SCOPED_TRACE(l.laji);
     aseta(l.laji, 2, 0);
-    peli.tavarattukkuun();
-    t().rahaa = "123,5";
+    sisus.tavarattukkuun();
+    tila().rahaa = "123,5";
     alusta.vastaukset = {Answer::Yes};
     peli.command11Click(l.laji);
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    odotaLaatikko(laatikot[0], "Lopetetaanko tilan pitäminen?", "Lopetus?", Buttons::YesNo);
-    EXPECT_EQ(t().rahaa, "123,5");
+    EXPECT_TRUE(näkyi({lopetetaanko}));
+    EXPECT_EQ(tila().rahaa, "123,5");
     EXPECT_EQ(taso(l.laji), 0);
-    odotaNapit(peli.napit[static_cast<std::size_t>(l.laji)], true, false, false);
+    odotaNapit(peli.napit()[static_cast<std::size_t>(l.laji)], true, false, false);
     EXPECT_EQ(kuva(l.laji), "rakennus kuvat\\ei rakennusta.bmp");
   }
   // Nothing stands now: only the two goods that need no building keep their mark.
   for (std::size_t rivi = 2; rivi < 19; ++rivi)
-    EXPECT_EQ(t().List1.rivit[rivi].ends_with(merkki), rivi == 2 || rivi == 7) << rivi;
+    EXPECT_EQ(tila().List1.rivit[rivi].ends_with(merkki), rivi == 2 || rivi == 7) << rivi;
 
   // A garden given up during its development keeps the development under way.
   aseta(KASVIMAA, 1, 2);
   alusta.vastaukset = {Answer::Yes};
   peli.command11Click(KASVIMAA);
-  alusta.otaLaatikot();
+  EXPECT_TRUE(näkyi({lopetetaanko}));
   EXPECT_EQ(taso(KASVIMAA), 0);
   EXPECT_EQ(laskuri(KASVIMAA), 2);
   EXPECT_EQ(kuva(KASVIMAA), "rakennus kuvat\\kasvimaa\\kasvimaa kesken2.bmp");
-  odotaNapit(peli.napit[KASVIMAA], true, false, false);
+  odotaNapit(peli.napit()[KASVIMAA], true, false, false);
   peli.command9Click(KASVIMAA);
-  auto laatikot = alusta.otaLaatikot();
-  ASSERT_EQ(laatikot.size(), 1u);
-  EXPECT_EQ(laatikot[0].teksti, "Et voi tehdä mitää Kasvimaallesi sillä sitä rakennetaan.");
+  EXPECT_TRUE(näkyi({etVoi(lajit[KASVIMAA].perustusKielto)}));
 }
 
 TEST_F(Rakennukset, FoundingAgainAfterGivingUpChargesAgain) {
-  t().rahaa = "5000";
+  tila().rahaa = "5000";
   alusta.vastaukset = {Answer::Yes};
   peli.command9Click(PUUPAJA);
   aseta(PUUPAJA, 1, 0);  // the month turn finished it
   alusta.vastaukset = {Answer::Yes, Answer::Yes};
   peli.command11Click(PUUPAJA);
   peli.command9Click(PUUPAJA);
-  EXPECT_EQ(t().rahaa, "1000");
+  EXPECT_EQ(tila().rahaa, "1000");
   EXPECT_EQ(taso(PUUPAJA), 0);
   EXPECT_EQ(laskuri(PUUPAJA), 1);
-  EXPECT_EQ(alusta.otaLaatikot().size(), 3u);
+  const std::string perustus = perustetaanko(lajit[PUUPAJA].perustusKysymys);
+  EXPECT_TRUE(näkyi({perustus, lopetetaanko, perustus}));
 }
 
 TEST_F(Rakennukset, ADisabledButtonOrAnUnknownKindDoesNothing) {
@@ -299,7 +281,7 @@ TEST_F(Rakennukset, ADisabledButtonOrAnUnknownKindDoesNothing) {
     void (Peli::*nappi)(int);
   } cases[] = {{0, &Peli::command10Click}, {0, &Peli::command11Click}, {1, &Peli::command9Click},
                {2, &Peli::command9Click},  {2, &Peli::command10Click}};
-  t().rahaa = "10000";
+  tila().rahaa = "10000";
   for (auto c : cases) {
     aseta(KARJAFARMI, c.taso, 0);
     (peli.*c.nappi)(KARJAFARMI);
@@ -309,6 +291,6 @@ TEST_F(Rakennukset, ADisabledButtonOrAnUnknownKindDoesNothing) {
   for (int laji : {-1, 5})
     for (auto nappi : {&Peli::command9Click, &Peli::command10Click, &Peli::command11Click})
       (peli.*nappi)(laji);
-  EXPECT_EQ(t().rahaa, "10000");
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_EQ(tila().rahaa, "10000");
+  EXPECT_TRUE(näkyi({}));
 }

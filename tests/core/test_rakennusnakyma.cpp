@@ -22,16 +22,14 @@ std::string polku(std::string kenoviivoin) {
 
 }  // namespace
 
-class Rakennusnakyma : public PeliTesti {
+class Rakennusnakyma : public AloitettuPeli {
  protected:
-  void SetUp() override { aloita(); }
-
   // The files loaded into one picture control by one refresh, in order.
   std::vector<std::string> ladatut(int laji, int taso, int laskuri) {
-    EXPECT_TRUE(peli.asetaTaso(laji, taso));
-    EXPECT_TRUE((t().*rakennuslajit[static_cast<std::size_t>(laji)].laskuri).aseta(laskuri));
+    EXPECT_TRUE(sisus.asetaTaso(laji, taso));
+    EXPECT_TRUE((tila().*rakennuslajit[static_cast<std::size_t>(laji)].laskuri).aseta(laskuri));
     alusta.kuvat.clear();
-    peli.rakennustenkuvat();
+    sisus.rakennustenkuvat();
     std::vector<std::string> tiedostot;
     for (const auto& [kuva, tiedosto] : alusta.kuvat)
       if (kuva == rakennuslajit[static_cast<std::size_t>(laji)].kuva) tiedostot.push_back(tiedosto);
@@ -60,7 +58,7 @@ TEST_F(Rakennusnakyma, InfoTextsStandAsWritten) {
       "kun hän tekee Kirveitä.\r\n\r\nMaksut:\r\nRautaseppä alotus: 4500.\r\nRautaseppä kehitys: "
       "7000.\r\nYlläpito: 400/kk.\r\n",
   };
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(peli.rakennusinfo[i], tekstit[i]) << i;
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(peli.rakennusinfo()[i], tekstit[i]) << i;
 }
 
 TEST_F(Rakennusnakyma, ThePictureFollowsTheCounterWhileSomethingIsUnderWayElseTheLevel) {
@@ -107,7 +105,7 @@ TEST_F(Rakennusnakyma, ThePictureFollowsTheCounterWhileSomethingIsUnderWayElseTh
   const int tasot[] = {1, 0, 2, 0, 2}, laskurit[] = {2, 1, 0, 1, 0};
   for (int laji = 0; laji < 5; ++laji) ladatut(laji, tasot[laji], laskurit[laji]);
   alusta.kuvat.clear();
-  peli.rakennustenkuvat();
+  sisus.rakennustenkuvat();
   EXPECT_EQ(alusta.kuvat,
             (std::vector<std::pair<int, std::string>>{
                 {5, polku("rakennus kuvat\\kasvimaa\\kasvimaa valmis1.bmp")},
@@ -122,13 +120,13 @@ TEST_F(Rakennusnakyma, ThePictureFollowsTheCounterWhileSomethingIsUnderWayElseTh
 
 TEST_F(Rakennusnakyma, AMissingPictureIsReportedOnceAndTheOthersStillLoad) {
   const std::string puuttuva = polku("rakennus kuvat\\puupaja\\puupaja valmis1.bmp");
-  ASSERT_TRUE(peli.asetaTaso(PUUPAJA, 1));
+  ASSERT_TRUE(sisus.asetaTaso(PUUPAJA, 1));
   alusta.puuttuvatKuvat = {puuttuva};
   std::ostringstream virheet;
   auto* vanha = std::cerr.rdbuf(virheet.rdbuf());
   for (int kerta = 0; kerta < 2; ++kerta) {
     alusta.kuvat.clear();
-    peli.rakennustenkuvat();
+    sisus.rakennustenkuvat();
     EXPECT_EQ(alusta.kuvat.size(), 5u);
   }
   std::cerr.rdbuf(vanha);

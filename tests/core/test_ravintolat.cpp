@@ -8,12 +8,20 @@ using namespace markka::testi;
 namespace {
 
 const std::string kehote =
-    "Minkä laisen ravintolan haluat? (jos myöhemmin haluat vaihtaa sen se käy helposti)"
+    "Tyyppi?: Minkä laisen ravintolan haluat? (jos myöhemmin haluat vaihtaa sen se käy helposti)"
     "\r\n\r\n1 - Pubi. Maksaa 2000 alotus, 100 ylläpito."
     "\r\n\r\n2 - Huono ravintola. Maksaa 4000 alotus, 300 ylläpito."
     "\r\n\r\n3 - Hieno ravintola. Maksaa 6000 alotus, 400 ylläpito."
     "\r\n\r\n4 - Huono hotelli. Maksaa 10000 alotus, 500 ylläpito."
     "\r\n\r\n5 - Hieno hotelli. Maksaa 15000 alotus, 600 ylläpito.";
+
+const char* const eiValittu = "Valitse: Et valinnut mitään.";
+
+// The question of "Perusta ravintola tänne" in the selected city, with its answer.
+std::string ravintolaTänne(const std::string& kaupunki, const char* vastaus) {
+  return "Ravintola tänne?: Oletko varma että haluat perustaa ravintolan " + kaupunki +
+         ":iin?\r\nSe tulisi maksamaan 2 000 - 15 000. → " + vastaus;
+}
 
 std::string ravintolaRivi(const std::string& nimi) {
   return "Ravintola:" + std::string(11, ' ') + nimi;
@@ -21,10 +29,7 @@ std::string ravintolaRivi(const std::string& nimi) {
 
 }  // namespace
 
-class Ravintolat : public PeliTesti {
- protected:
-  void SetUp() override { aloita(); }
-};
+using Ravintolat = AloitettuPeli;
 
 TEST_F(Ravintolat, FoundingAsksTheKindAndChargesItsCost) {
   struct Case {
@@ -36,55 +41,42 @@ TEST_F(Ravintolat, FoundingAsksTheKindAndChargesItsCost) {
     const char* rahaaJälkeen;
     const char* rivi;      // the kind shown in `ravintola`; nullptr: the line stays
     const char* ilmoitus;  // nullptr: none after the input box
-    const char* otsikko;
   } cases[] = {
-      {0, 0, "15000", "3", 3, "9000", "Hieno ravintola", nullptr, nullptr},
-      {1, 0, "15000", "5", 5, "0", "Hieno hotelli", nullptr, nullptr},
-      {1, 0, "14999", "5", 0, "14999", nullptr, "Sinulla ei ole tapeeksi rahaa.", "Rahan puute"},
+      {0, 0, "15000", "3", 3, "9000", "Hieno ravintola", nullptr},
+      {1, 0, "15000", "5", 5, "0", "Hieno hotelli", nullptr},
+      {1, 0, "14999", "5", 0, "14999", nullptr, "Rahan puute: Sinulla ei ole tapeeksi rahaa."},
       // replaced, nothing paid back; the same kind costs again
-      {0, 4, "15000", "1", 1, "13000", "Pubi", nullptr, nullptr},
-      {1, 2, "15000", "2", 2, "11000", "Huono ravintola", nullptr, nullptr},
-      {0, 0, "15000", "3,0", 3, "9000", "Hieno ravintola", nullptr, nullptr},
-      {0, 0, "10000", " 4 ", 4, "0", "Huono hotelli", nullptr, nullptr},
-      {0, 0, "15000", "0", 0, "15000", nullptr, "Et valinnut mitään.", "Valitse"},
-      {1, 0, "15000", "6", 0, "15000", nullptr, "Et valinnut mitään.", "Valitse"},
-      {0, 0, "15000", "2,5", 0, "15000", nullptr, "Et valinnut mitään.", "Valitse"},
-      {0, 0, "15000", "-1", 0, "15000", nullptr, "Et valinnut mitään.", "Valitse"},
-      {0, 0, "15000", "pubi", 0, "15000", nullptr, nullptr, nullptr},
-      {0, 0, "15000", "", 0, "15000", nullptr, nullptr, nullptr},
+      {0, 4, "15000", "1", 1, "13000", "Pubi", nullptr},
+      {1, 2, "15000", "2", 2, "11000", "Huono ravintola", nullptr},
+      {0, 0, "15000", "3,0", 3, "9000", "Hieno ravintola", nullptr},
+      {0, 0, "10000", " 4 ", 4, "0", "Huono hotelli", nullptr},
+      {0, 0, "15000", "0", 0, "15000", nullptr, eiValittu},
+      {1, 0, "15000", "6", 0, "15000", nullptr, eiValittu},
+      {0, 0, "15000", "2,5", 0, "15000", nullptr, eiValittu},
+      {0, 0, "15000", "-1", 0, "15000", nullptr, eiValittu},
+      {0, 0, "15000", "pubi", 0, "15000", nullptr, nullptr},
+      {0, 0, "15000", "", 0, "15000", nullptr, nullptr},
   };
   const std::string nimet[] = {"Hammer Field", "North Back Woods"};
   for (auto c : cases) {
     SCOPED_TRACE(std::string(c.syöte) + " in " + nimet[c.kaupunki]);
-    ASSERT_TRUE(t().ravin[static_cast<std::size_t>(c.kaupunki)].aseta(c.ennen));
-    ASSERT_TRUE(t().ravin[static_cast<std::size_t>(1 - c.kaupunki)].aseta(0));
-    t().rahaa = c.rahaa;
+    ASSERT_TRUE(tila().ravin[static_cast<std::size_t>(c.kaupunki)].aseta(c.ennen));
+    ASSERT_TRUE(tila().ravin[static_cast<std::size_t>(1 - c.kaupunki)].aseta(0));
+    tila().rahaa = c.rahaa;
     c.kaupunki == 0 ? peli.command1Click() : peli.command2Click();
-    const std::string vanhaRivi = t().ravintola;
+    const std::string vanhaRivi = tila().ravintola;
     alusta.vastaukset = {Answer::Yes};
     alusta.syötteet = {c.syöte};
     peli.command12Click();
 
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), c.ilmoitus ? 3u : 2u);
-    EXPECT_EQ(laatikot[0].teksti, "Oletko varma että haluat perustaa ravintolan " +
-                                      nimet[c.kaupunki] +
-                                      ":iin?\r\nSe tulisi maksamaan 2 000 - 15 000.");
-    EXPECT_EQ(laatikot[0].otsikko, "Ravintola tänne?");
-    EXPECT_EQ(laatikot[0].napit, Buttons::YesNo);
-    EXPECT_EQ(laatikot[1].laji, Laatikko::Syöte);
-    EXPECT_EQ(laatikot[1].teksti, kehote);
-    EXPECT_EQ(laatikot[1].otsikko, "Tyyppi?");
-    EXPECT_EQ(laatikot[1].oletus, "");
-    if (c.ilmoitus) {
-      EXPECT_EQ(laatikot[2].teksti, c.ilmoitus);
-      EXPECT_EQ(laatikot[2].otsikko, c.otsikko);
-      EXPECT_EQ(laatikot[2].napit, Buttons::Ok);
-    }
-    EXPECT_EQ(t().ravin[static_cast<std::size_t>(c.kaupunki)], c.jälkeen);
-    EXPECT_EQ(t().ravin[static_cast<std::size_t>(1 - c.kaupunki)], 0);
-    EXPECT_EQ(t().rahaa, c.rahaaJälkeen);
-    EXPECT_EQ(t().ravintola, c.rivi ? ravintolaRivi(c.rivi) : vanhaRivi);
+    std::vector<std::string> laatikot{ravintolaTänne(nimet[c.kaupunki], "Kyllä"),
+                                      kehote + " → " + syötetty(c.syöte)};
+    if (c.ilmoitus) laatikot.push_back(c.ilmoitus);
+    EXPECT_TRUE(näkyi(laatikot));
+    EXPECT_EQ(tila().ravin[static_cast<std::size_t>(c.kaupunki)], c.jälkeen);
+    EXPECT_EQ(tila().ravin[static_cast<std::size_t>(1 - c.kaupunki)], 0);
+    EXPECT_EQ(tila().rahaa, c.rahaaJälkeen);
+    EXPECT_EQ(tila().ravintola, c.rivi ? ravintolaRivi(c.rivi) : vanhaRivi);
   }
 }
 
@@ -92,7 +84,7 @@ TEST_F(Ravintolat, NoAsksNoMore) {
   peli.command1Click();
   alusta.vastaukset = {Answer::No};
   peli.command12Click();
-  EXPECT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(t().ravin[0], 0);
-  EXPECT_EQ(t().rahaa, "15000");
+  EXPECT_TRUE(näkyi({ravintolaTänne("Hammer Field", "Ei")}));
+  EXPECT_EQ(tila().ravin[0], 0);
+  EXPECT_EQ(tila().rahaa, "15000");
 }

@@ -7,10 +7,7 @@
 using namespace markka;
 using namespace markka::testi;
 
-class Ravintolatulos : public PeliTesti {
- protected:
-  void SetUp() override { aloita(); }
-};
+using Ravintolatulos = AloitettuPeli;
 
 TEST_F(Ravintolatulos, RestaurantsMoveReputationAndMoney) {
   struct Case {
@@ -32,35 +29,25 @@ TEST_F(Ravintolatulos, RestaurantsMoveReputationAndMoney) {
     peli.valitseAset(aset);
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << c.kuvaus << ", level " << aset);
-      ASSERT_TRUE(t().ravin[0].aseta(c.ravin0));
-      ASSERT_TRUE(t().ravin[1].aseta(c.ravin1));
-      ASSERT_TRUE(t().kautunnettu[0].aseta(c.maine0));
-      ASSERT_TRUE(t().kautunnettu[1].aseta(0));
-      t().rahaa = c.rahaa;
-      arpa.arvonta(20, 20, c.asiakkaat);
+      ASSERT_TRUE(tila().ravin[0].aseta(c.ravin0));
+      ASSERT_TRUE(tila().ravin[1].aseta(c.ravin1));
+      ASSERT_TRUE(tila().kautunnettu[0].aseta(c.maine0));
+      ASSERT_TRUE(tila().kautunnettu[1].aseta(0));
+      tila().rahaa = c.rahaa;
+      arpa.ravintolat(c.asiakkaat);
 
-      peli.ravintoloidentulos();
+      sisus.ravintoloidentulos();
 
-      EXPECT_TRUE(arpa.arvot.empty());
-      EXPECT_EQ(t().rahaa, c.rahaaLopuksi);
-      EXPECT_EQ(t().kautunnettu[0], c.maine0Lopuksi);
-      EXPECT_EQ(t().kautunnettu[1], c.maine1Lopuksi);
-      auto laatikot = alusta.otaLaatikot();
-      if (aset == 1) {
-        EXPECT_TRUE(laatikot.empty());
-        continue;
-      }
-      ASSERT_EQ(laatikot.size(), 2u);
-      EXPECT_EQ(laatikot[0].teksti,
-                "Ravintoloitten yläpitoon meni rahaa: " + std::to_string(c.ylläpito));
-      EXPECT_EQ(laatikot[0].otsikko, "Rahaa meni");
-      EXPECT_EQ(laatikot[1].teksti,
-                "Ravintoloista tuli rahaa asiakkailta: " + std::to_string(c.tulot));
-      EXPECT_EQ(laatikot[1].otsikko, "Rahaa tuli");
-      for (const auto& l : laatikot) {
-        EXPECT_EQ(l.napit, Buttons::Ok);
-        EXPECT_EQ(l.kuvake, Icon::None);
-      }
+      EXPECT_EQ(arpa.poikkeamat(), "");
+      EXPECT_EQ(tila().rahaa, c.rahaaLopuksi);
+      EXPECT_EQ(tila().kautunnettu[0], c.maine0Lopuksi);
+      EXPECT_EQ(tila().kautunnettu[1], c.maine1Lopuksi);
+      std::vector<std::string> laatikot;
+      if (aset == 0)
+        laatikot = {
+            "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: " + std::to_string(c.ylläpito),
+            "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: " + std::to_string(c.tulot)};
+      EXPECT_TRUE(näkyi(laatikot));
     }
   }
 }

@@ -48,7 +48,7 @@ TEST(Soak, RandomPlayKeepsEveryFieldSound) {
   long games = 1;
   const long target = soakMonths();
   for (long step = 0; months < target && step < 200 * target; ++step) {
-    int monthBefore = peli->tila ? static_cast<int>(peli->tila->kuukausi) : -1;
+    int monthBefore = peli->tila() ? static_cast<int>(peli->tila()->kuukausi) : -1;
     if (!playOneStep(*peli, platform, chooser)) {
       // Lost or quit: the next run of the program starts afresh.
       peli = std::make_unique<Peli>(platform, random);
@@ -57,7 +57,7 @@ TEST(Soak, RandomPlayKeepsEveryFieldSound) {
       ++games;
       continue;
     }
-    if (peli->tila && peli->tila->kuukausi != monthBefore) ++months;
+    if (peli->tila() && peli->tila()->kuukausi != monthBefore) ++months;
     std::string broken = brokenInvariant(*peli);
     ASSERT_EQ(broken, "") << "step " << step << ", month " << months << ", game " << games;
   }

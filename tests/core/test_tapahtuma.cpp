@@ -27,24 +27,25 @@ const std::string hiljainen = "Tällä kuukaudella ei tapahtunut mitään erikoi
 
 }  // namespace
 
-class Tapahtuma : public PeliTesti {
+class Tapahtuma : public AloitettuPeli {
  protected:
   void SetUp() override {
-    aloita();
-    ASSERT_TRUE(t().kuukausi.aseta(1));
+    AloitettuPeli::SetUp();
+    ASSERT_TRUE(tila().kuukausi.aseta(1));
   }
   Hinnat hinnat() {
     Hinnat h{};
-    for (std::size_t i = 0; i < h.size(); ++i) h[i] = t().*hintakentät[i];
+    for (std::size_t i = 0; i < h.size(); ++i) h[i] = tila().*hintakentät[i];
     return h;
   }
   void asetaHinnat(const Hinnat& h) {
-    for (std::size_t i = 0; i < h.size(); ++i) ASSERT_TRUE((t().*hintakentät[i]).aseta(h[i]));
+    for (std::size_t i = 0; i < h.size(); ++i) ASSERT_TRUE((tila().*hintakentät[i]).aseta(h[i]));
   }
+  // The month's event by this roll, which the event draws after its own reseed.
   void heitä(int heitto) {
-    arpa.arvonta(20, 1, heitto);
-    peli.kuukaudentapahtuma();
-    EXPECT_TRUE(arpa.arvot.empty());
+    arpa.tapahtuma(heitto);
+    sisus.kuukaudentapahtuma();
+    EXPECT_EQ(arpa.poikkeamat(), "");
   }
 };
 
@@ -89,32 +90,25 @@ TEST_F(Tapahtuma, EachRollRangeHasItsTextAndPrices) {
     for (int heitto : {c.pienin, c.suurin}) {
       SCOPED_TRACE(testing::Message() << "roll " << heitto);
       asetaHinnat(suunnitellut);
-      t().List1.valittu = 4;
-      unsigned muutokset = t().List1.muutokset;
-      auto rivit = t().List1.rivit;
-      int siemennykset = arpa.uudelleensiemennykset;
+      tila().List1.valittu = 4;
+      unsigned muutokset = tila().List1.muutokset;
+      auto rivit = tila().List1.rivit;
 
       heitä(heitto);
 
-      auto laatikot = alusta.otaLaatikot();
-      ASSERT_EQ(laatikot.size(), 1u);
-      EXPECT_EQ(laatikot[0].teksti, c.teksti);
-      EXPECT_EQ(laatikot[0].otsikko, "Kuukauden tapahtuma");
-      EXPECT_EQ(laatikot[0].napit, Buttons::Ok);
-      EXPECT_EQ(laatikot[0].kuvake, Icon::None);
+      EXPECT_TRUE(näkyi({"Kuukauden tapahtuma: " + c.teksti}));
       EXPECT_EQ(hinnat(), c.hinnat);
       bool muuttui = c.hinnat != suunnitellut;
       // A rebuild shows the new prices and drops the selection; the quiet month rebuilds nothing.
-      EXPECT_EQ(t().List1.muutokset, muutokset + (muuttui ? 1 : 0));
-      EXPECT_EQ(t().List1.valittu, muuttui ? -1 : 4);
+      EXPECT_EQ(tila().List1.muutokset, muutokset + (muuttui ? 1 : 0));
+      EXPECT_EQ(tila().List1.valittu, muuttui ? -1 : 4);
       if (muuttui) {
-        EXPECT_EQ(t().List1.rivit[2],
+        EXPECT_EQ(tila().List1.rivit[2],
                   "Vettä" + std::string(25, ' ') + std::to_string(c.hinnat[0]) + "    (S)");
       } else {
-        EXPECT_EQ(t().List1.rivit, rivit);
+        EXPECT_EQ(tila().List1.rivit, rivit);
       }
-      EXPECT_EQ(t().tapah.merkinnät().back(), "TAMMIKUU: \r\n" + c.teksti + "\r\n\r\n");
-      EXPECT_EQ(arpa.uudelleensiemennykset, siemennykset + 1);
+      EXPECT_EQ(tila().tapah.merkinnät().back(), "TAMMIKUU: \r\n" + c.teksti + "\r\n\r\n");
     }
   }
 }
@@ -134,16 +128,16 @@ TEST_F(Tapahtuma, NewPricesRoundHalvesToEvenAndStopAtTheTop) {
       {3, &Pelitila::nuoliahinta, 30000, 32767},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE((t().*c.hinta).aseta(c.ennen));
+    ASSERT_TRUE((tila().*c.hinta).aseta(c.ennen));
     heitä(c.heitto);
-    EXPECT_EQ(t().*c.hinta, c.jälkeen) << "roll " << c.heitto << " from " << c.ennen;
+    EXPECT_EQ(tila().*c.hinta, c.jälkeen) << "roll " << c.heitto << " from " << c.ennen;
   }
 }
 
 TEST_F(Tapahtuma, EntryStandsUnderTheMonthHeader) {
-  ASSERT_TRUE(t().kuukausi.aseta(11));
+  ASSERT_TRUE(tila().kuukausi.aseta(11));
   peli.valitseAset(1);  // the event is shown whatever the message level
   heitä(20);
-  EXPECT_EQ(alusta.laatikot.size(), 1u);
-  EXPECT_EQ(t().tapah.teksti(), "MARRASKUU: \r\n" + hiljainen + "\r\n\r\n" + tervetuloteksti);
+  EXPECT_TRUE(näkyi({"Kuukauden tapahtuma: " + hiljainen}));
+  EXPECT_EQ(tila().tapah.teksti(), "MARRASKUU: \r\n" + hiljainen + "\r\n\r\n" + tervetuloteksti);
 }

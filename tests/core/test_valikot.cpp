@@ -16,21 +16,17 @@ std::string rivitetty(std::initializer_list<std::pair<const char*, const char*>>
   return teksti;
 }
 
+// The prompt of "Siirrä rahaa" with the account it shows and the text typed.
+std::string siirtomäärä(int tili, const char* syöte) {
+  return "Siirtomäärä: Paljonko haluat siirtää? Tililläsi on: " + std::to_string(tili) + ". → " +
+         syötetty(syöte);
+}
+
 }  // namespace
 
-class Valikot : public PeliTesti {
+class Valikot : public AloitettuPeli {
  protected:
-  bool näkyy(Window w) const { return peli.näkyvissä[static_cast<int>(w)]; }
-  // The one message box of the last handler, as the player sees it.
-  void näkyi(const std::string& teksti, const std::string& otsikko, Buttons napit = Buttons::Ok,
-             Icon kuvake = Icon::None) {
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), 1u);
-    EXPECT_EQ(laatikot[0].teksti, teksti);
-    EXPECT_EQ(laatikot[0].otsikko, otsikko);
-    EXPECT_EQ(laatikot[0].napit, napit);
-    EXPECT_EQ(laatikot[0].kuvake, kuvake);
-  }
+  bool näkyy(Window w) const { return peli.näkyvissä(w); }
 };
 
 TEST_F(Valikot, TransferTakesWholeAmountsTheAccountHolds) {
@@ -56,45 +52,32 @@ TEST_F(Valikot, TransferTakesWholeAmountsTheAccountHolds) {
       {100, "40000", nullptr, "100,5", 100},
       {100, "-40000", nullptr, "100,5", 100},
   };
-  aloita();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.tili) + " / \"" + c.syöte + "\"");
-    ASSERT_TRUE(t().rahatili.aseta(c.tili));
-    t().rahaa = "100,5";
+    ASSERT_TRUE(tila().rahatili.aseta(c.tili));
+    tila().rahaa = "100,5";
     alusta.syötteet = {c.syöte};
     peli.tielClick(2);
-    auto laatikot = alusta.otaLaatikot();
-    ASSERT_EQ(laatikot.size(), c.viesti ? 2u : 1u);
-    EXPECT_EQ(laatikot[0].laji, Laatikko::Syöte);
-    EXPECT_EQ(laatikot[0].teksti,
-              "Paljonko haluat siirtää? Tililläsi on: " + std::to_string(c.tili) + ".");
-    EXPECT_EQ(laatikot[0].otsikko, "Siirtomäärä");
-    EXPECT_EQ(laatikot[0].oletus, "");
-    if (c.viesti) {
-      EXPECT_EQ(laatikot[1].teksti, c.viesti);
-      EXPECT_EQ(laatikot[1].otsikko, "Tili");
-      EXPECT_EQ(laatikot[1].napit, Buttons::Ok);
-    }
-    EXPECT_EQ(t().rahaa, c.rahaaJälkeen);
-    EXPECT_EQ(t().rahatili, c.tiliJälkeen);
+    std::vector<std::string> laatikot{siirtomäärä(c.tili, c.syöte)};
+    if (c.viesti) laatikot.push_back("Tili: " + std::string(c.viesti));
+    EXPECT_TRUE(näkyi(laatikot));
+    EXPECT_EQ(tila().rahaa, c.rahaaJälkeen);
+    EXPECT_EQ(tila().rahatili, c.tiliJälkeen);
   }
 }
 
 TEST_F(Valikot, AfterMovingTheWholeAccountTheNextPromptShowsZero) {
-  aloita();
-  ASSERT_TRUE(t().rahatili.aseta(32767));
+  ASSERT_TRUE(tila().rahatili.aseta(32767));
   alusta.syötteet = {"32767", ""};
   peli.tielClick(2);
   peli.tielClick(2);
-  EXPECT_EQ(t().rahaa, "47767");
-  EXPECT_EQ(t().rahatili, 0);
-  ASSERT_EQ(alusta.laatikot.size(), 2u);
-  EXPECT_EQ(alusta.laatikot[1].teksti, "Paljonko haluat siirtää? Tililläsi on: 0.");
+  EXPECT_EQ(tila().rahaa, "47767");
+  EXPECT_EQ(tila().rahatili, 0);
+  EXPECT_TRUE(näkyi({siirtomäärä(32767, "32767"), siirtomäärä(0, "")}));
 }
 
 TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
-  aloita();
-  auto& s = t();
+  auto& s = tila();
   s.kauppapaikat[0].kaukaunim = "Hammer Field";
   s.kauppapaikat[0].tavarat[0] = {"Vettä", "12"};
   ASSERT_TRUE(s.kautunnettu[0].aseta(40));
@@ -103,19 +86,19 @@ TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
   ASSERT_TRUE(s.ravin[1].aseta(3));
   ASSERT_TRUE(s.rahatili.aseta(1234));
   s.rahaa = "777";
-  peli.lokiin("TOUKOKUU: jotain\r\n");
-  for (int laji = 0; laji < 5; ++laji) ASSERT_TRUE(peli.asetaTaso(laji, 1));
-  peli.tavarattukkuun();
+  sisus.lokiin("TOUKOKUU: jotain\r\n");
+  for (int laji = 0; laji < 5; ++laji) ASSERT_TRUE(sisus.asetaTaso(laji, 1));
+  sisus.tavarattukkuun();
   const auto rivit = s.List1.rivit;
   const auto loki = s.tapah.teksti();
-  peli.form4.emplace();  // a purchase dialog is open
-  peli.form4->näkyvissä = true;
+  sisus.form4.emplace();  // a purchase dialog is open
+  sisus.form4->näkyvissä = true;
   alusta.ikkunat.clear();
 
   alusta.vastaukset = {Answer::No};
   peli.tielClick(1);
-  näkyi("Haluatko varmasti mennä alkuvalikkoon? Silloin tämä peli loppuisi.", "Pois?",
-        Buttons::YesNo);
+  EXPECT_TRUE(
+      näkyi({"Pois?: Haluatko varmasti mennä alkuvalikkoon? Silloin tämä peli loppuisi. → Ei"}));
   EXPECT_TRUE(alusta.ikkunat.empty());
   EXPECT_EQ(s.rahaa, "777");
   EXPECT_EQ(s.kautunnettu[0], 40);
@@ -127,11 +110,11 @@ TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
   const std::vector<std::pair<bool, Window>> järjestys{{true, Window::Form2},
                                                        {false, Window::Form1}};
   EXPECT_EQ(alusta.ikkunat, järjestys);
-  EXPECT_EQ(peli.aktiivinen, Window::Form2);
+  EXPECT_EQ(sisus.aktiivinen, Window::Form2);
   EXPECT_TRUE(näkyy(Window::Form2));
   EXPECT_FALSE(näkyy(Window::Form1));
-  ASSERT_TRUE(peli.form4);
-  EXPECT_TRUE(peli.form4->näkyvissä);
+  ASSERT_TRUE(peli.form4());
+  EXPECT_TRUE(peli.form4()->näkyvissä);
   EXPECT_EQ(s.rahaa, "15000");
   EXPECT_EQ(s.kautunnettu[0], 0);
   EXPECT_EQ(s.kautunnettu[1], 0);
@@ -140,7 +123,7 @@ TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
   EXPECT_EQ(s.kauppapaikat[0].kaukaunim, "Ei oo");
   EXPECT_EQ(s.kauppapaikat[0].tavarat[0].kautavara, "Ei ole");
   EXPECT_EQ(s.kasvimaa, 0);
-  EXPECT_TRUE(peli.napit[0].perusta);
+  EXPECT_TRUE(peli.napit()[0].perusta);
   EXPECT_EQ(s.rahatili, 1234);
   EXPECT_EQ(s.tapah.teksti(), loki);
 
@@ -152,59 +135,55 @@ TEST_F(Valikot, BackToTheTitleResetsTheGameButKeepsAccountLogAndList) {
   peli.form2Label2Click();
   alusta.ajaJono();
   EXPECT_TRUE(näkyy(Window::Form1));
-  EXPECT_EQ(peli.aktiivinen, Window::Form1);
-  EXPECT_EQ(&t(), &s);
+  EXPECT_EQ(sisus.aktiivinen, Window::Form1);
+  EXPECT_EQ(&tila(), &s);
   EXPECT_EQ(s.rahaa, "2500");
   EXPECT_EQ(s.rahatili, 1234);
   EXPECT_EQ(s.List1.rivit, rivit);  // the old game's rows until the next rebuild
-  peli.tavarattukkuun();
+  sisus.tavarattukkuun();
   EXPECT_NE(s.List1.rivit, rivit);
 }
 
 TEST_F(Valikot, QuitEndsTheProgramOnAnyAnswerButNo) {
-  aloita();
   alusta.vastaukset = {Answer::No};
   peli.tielClick(4);
-  näkyi("Haluatko varmasti lopettaa ohjelman?", "Varmistus", Buttons::YesNo);
+  EXPECT_TRUE(näkyi({"Varmistus: Haluatko varmasti lopettaa ohjelman? → Ei"}));
   EXPECT_FALSE(alusta.lopetettu);
-  EXPECT_FALSE(peli.lopetettu);
+  EXPECT_FALSE(peli.lopetettu());
   EXPECT_TRUE(näkyy(Window::Form1));
 
   alusta.vastaukset = {Answer::Yes};
   peli.form1Sulje();  // the close box asks the same question
-  näkyi("Haluatko varmasti lopettaa ohjelman?", "Varmistus", Buttons::YesNo);
+  EXPECT_TRUE(näkyi({"Varmistus: Haluatko varmasti lopettaa ohjelman? → Kyllä"}));
   EXPECT_TRUE(alusta.lopetettu);
-  EXPECT_TRUE(peli.lopetettu);
+  EXPECT_TRUE(peli.lopetettu());
   EXPECT_FALSE(näkyy(Window::Form1));
   peli.aputClick(2);
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
 }
 
 TEST_F(Valikot, HelpFileAndSeparatorsDoNothing) {
-  aloita();
   alusta.ikkunat.clear();
   peli.aputClick(1);
   peli.aputClick(4);
   peli.tielClick(3);
-  EXPECT_TRUE(alusta.laatikot.empty());
+  EXPECT_TRUE(näkyi({}));
   EXPECT_TRUE(alusta.ikkunat.empty());
 }
 
 TEST_F(Valikot, MonthBoxShowsTheCounter) {
-  aloita();
   peli.aputClick(2);  // a new game before its first month
-  näkyi("Kuukausi menossa: 0", "Kuukaudet");
-  ASSERT_TRUE(t().kuukausi.aseta(11));
+  EXPECT_TRUE(näkyi({"Kuukaudet: Kuukausi menossa: 0"}));
+  ASSERT_TRUE(tila().kuukausi.aseta(11));
   peli.aputClick(2);
-  näkyi("Kuukausi menossa: 11", "Kuukaudet");
+  EXPECT_TRUE(näkyi({"Kuukaudet: Kuukausi menossa: 11"}));
 }
 
 TEST_F(Valikot, ReputationHelpBreaksLinesWithCrAloneAndShowsBothCities) {
-  aloita();
-  ASSERT_TRUE(t().kautunnettu[0].aseta(-100));
-  ASSERT_TRUE(t().kautunnettu[1].aseta(57));
+  ASSERT_TRUE(tila().kautunnettu[0].aseta(-100));
+  ASSERT_TRUE(tila().kautunnettu[1].aseta(57));
   peli.aputClick(3);
-  näkyi(rivitetty({
+  EXPECT_TRUE(näkyi({"(i) Olla tunnettu kaupungissa on tärkeätä: " + rivitetty({
             {"On tärkeätä olla tunnettu kaupungeissa koska jos olet tunnettu ihmiset käyvät "
              "useammin luonasi.",
              "\r"},
@@ -219,14 +198,12 @@ TEST_F(Valikot, ReputationHelpBreaksLinesWithCrAloneAndShowsBothCities) {
             {"Tunnettu arvo on max 100 ja min -100", "\r\r"},
             {"Tällä hetkellä olet Hammer Field:issä:                                 -100", "\r"},
             {"Tällä hetkellä olet North Back Woods:issa:                        57", ""},
-        }),
-        "Olla tunnettu kaupungissa on tärkeätä", Buttons::Ok, Icon::Information);
+        })}));
 }
 
 TEST_F(Valikot, AboutBoxNamesVersionLanguageAndTeam) {
-  aloita();
   peli.aputClick(5);
-  näkyi(rivitetty({
+  EXPECT_TRUE(näkyi({"(?) Markkahuuma v.2.12: " + rivitetty({
             {"Markkahuuma v.2.12", "\r\r"},
             {"Tämä ohjelma on suomalaisten tekemä(kuten kielestä näkyy).", "\r\r"},
             {"Ohjelma on kirjoitettu C++-kielellä (C++20) Qt 6 -kirjaston päälle.", "\r\r"},
@@ -243,6 +220,5 @@ TEST_F(Valikot, AboutBoxNamesVersionLanguageAndTeam) {
             {"Huom: Jos haluat nähdä kartan tästä fantasia maailmasta niin avaa tiedosto: "
              "maa_kartta.bmp",
              ""},
-        }),
-        "Markkahuuma v.2.12", Buttons::Ok, Icon::Question);
+        })}));
 }

@@ -13,8 +13,8 @@ inline bool isNumber(const std::string& text) { return textToReal(text).has_valu
 
 // The first broken rule, or the empty text when the game is sound.
 inline std::string brokenInvariant(const Peli& peli) {
-  if (!peli.tila) return "";
-  const Pelitila& t = *peli.tila;
+  if (!peli.tila()) return "";
+  const Pelitila& t = *peli.tila();
   auto within = [](int value, int low, int high) { return value >= low && value <= high; };
 
   if (!isNumber(t.rahaa)) return "wallet is not a number: " + t.rahaa;
@@ -48,8 +48,8 @@ inline std::string brokenInvariant(const Peli& peli) {
     }
   }
   if (!within(t.List1.valittu, -1, Tavaralista::rivejä - 1)) return "list selection out of range";
-  if (peli.form4 && !isNumber(peli.form4->lasku) && !peli.form4->lasku.empty())
-    return "bill is not a number: " + peli.form4->lasku;
+  if (peli.form4() && !isNumber(peli.form4()->lasku) && !peli.form4()->lasku.empty())
+    return "bill is not a number: " + peli.form4()->lasku;
   return "";
 }
 

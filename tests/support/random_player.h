@@ -43,8 +43,8 @@ class PlayerPlatform : public Platform {
     // gets there, so after a few tries this one does too.
     sameTitle_ = title == lastTitle_ ? sameTitle_ + 1 : 0;
     lastTitle_ = title;
-    if (title == "Siirto" && sameTitle_ >= 3 && peli && peli->tila)
-      return std::to_string(32767 - peli->tila->rahatili);
+    if (title == "Siirto" && sameTitle_ >= 3 && peli && peli->tila())
+      return std::to_string(32767 - peli->tila()->rahatili);
     return typedText();
   }
   bool loadPicture(int, const std::string&) override { return chooser_.pick(8) != 0; }
@@ -88,9 +88,9 @@ class ChooserRandom : public RandomSource {
 // then whatever the event loop runs after it. Returns false once the program has ended.
 inline bool playOneStep(Peli& peli, PlayerPlatform& platform, Chooser& chooser) {
   using Action = std::function<void()>;
-  if (peli.lopetettu) return false;
+  if (peli.lopetettu()) return false;
   const int i = chooser.pick(5);
-  auto shown = [&](Window w) { return peli.näkyvissä[static_cast<std::size_t>(w)]; };
+  auto shown = [&](Window w) { return peli.näkyvissä(w); };
 
   const Action title[] = {
       [&] { peli.form2Label2Click(); }, [&] { peli.form2Label2Click(); },
@@ -121,10 +121,10 @@ inline bool playOneStep(Peli& peli, PlayerPlatform& platform, Chooser& chooser) 
   };
   switch (chooser.pick(6)) {
     case 0:
-      if (peli.tila) peli.timer1Timer();
+      if (peli.tila()) peli.timer1Timer();
       break;
     case 1:
-      if (peli.form4 && peli.form4->näkyvissä) {
+      if (peli.form4() && peli.form4()->näkyvissä) {
         runOne(dialog);
         break;
       }
@@ -135,7 +135,7 @@ inline bool playOneStep(Peli& peli, PlayerPlatform& platform, Chooser& chooser) 
       else runOne(title);
   }
   platform.runPosted();
-  return !peli.lopetettu;
+  return !peli.lopetettu();
 }
 
 }  // namespace markka::support

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the window tests: a player who answers the modal boxes from the
-// event loop, and clicks delivered through the window as the window system does.
+// event loop and writes down each box as its line (laatikot.h), the comparison of
+// those lines with the lines expected, and clicks delivered through the window as
+// the window system does.
 #include <QApplication>
 #include <QDir>
 #include <QDialogButtonBox>
@@ -15,16 +17,37 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
-// What a modal box showed the player.
+#include "../support/laatikot.h"
+
+// What a modal box showed the player, and how the player answered it.
 struct NähtyLaatikko {
   QString otsikko, teksti;
   QStringList napit;      // captions without their keyboard marks
   QString oletus;         // an input box's text when it opened
   QString valittuTeksti;  // the part of it that stood selected
-  bool vastattu = false;  // false: no answer was queued, the box was closed
+  QString rivi;           // the box as its line
 };
+
+// Empty when the boxes seen are the boxes expected; otherwise both lists.
+inline QString laatikkoerot(const QStringList& nähdyt, const QStringList& odotetut) {
+  auto rivit = [](const QStringList& lista) {
+    std::vector<std::string> tulos;
+    for (const QString& rivi : lista) tulos.push_back(rivi.toStdString());
+    return tulos;
+  };
+  return QString::fromStdString(markka::support::laatikkoerot(rivit(nähdyt), rivit(odotetut)));
+}
+
+// Fails the test, showing both lists, when the boxes seen are not the ones expected
+// (a QStringList, or its items in braces).
+#define VERTAA_LAATIKOT(seen, ...)                                        \
+  do {                                                                    \
+    const QString erot_ = laatikkoerot((seen), QStringList(__VA_ARGS__)); \
+    QVERIFY2(erot_.isEmpty(), qPrintable(erot_));                         \
+  } while (false)
 
 class Laatikkopelaaja : public QObject {
  public:
@@ -41,6 +64,15 @@ class Laatikkopelaaja : public QObject {
 
   std::vector<NähtyLaatikko> nähdyt;
   bool kaikkiVastattu() const { return vastaukset_.empty(); }
+  // The lines of the boxes seen since the last call, then forgets them; answers left
+  // unused add a line of their own.
+  QStringList otaRivit() {
+    QStringList rivit;
+    for (const auto& l : nähdyt) rivit << l.rivi;
+    nähdyt.clear();
+    if (!kaikkiVastattu()) rivit << "(vastauksia jäi käyttämättä)";
+    return rivit;
+  }
   // Shown each box once, as it opens and before it is answered (to take its picture).
   std::function<void(QWidget*)> nähdessä;
 
@@ -58,8 +90,14 @@ class Laatikkopelaaja : public QObject {
     viimeisin_ = laatikko;
     if (nähdessä) nähdessä(laatikko);
     NähtyLaatikko nähty;
+    markka::support::Laatikko kirjaus;  // the same, as the shared line writes it
     nähty.otsikko = laatikko->windowTitle();
-    if (auto* viesti = qobject_cast<QMessageBox*>(laatikko)) nähty.teksti = viesti->text();
+    if (auto* viesti = qobject_cast<QMessageBox*>(laatikko)) {
+      nähty.teksti = viesti->text();
+      kirjaus.kuvake = viesti->icon() == QMessageBox::Information ? markka::Icon::Information
+                       : viesti->icon() == QMessageBox::Question  ? markka::Icon::Question
+                                                                  : markka::Icon::None;
+    }
     if (auto* syöte = qobject_cast<QInputDialog*>(laatikko)) {
       nähty.teksti = syöte->labelText();
       if (auto* kenttä = syöte->findChild<QLineEdit*>()) {
@@ -69,26 +107,32 @@ class Laatikkopelaaja : public QObject {
     }
     for (auto* nappi : laatikko->findChildren<QPushButton*>())
       nähty.napit << ilmanMerkkiä(nappi->text());
+    kirjaus.otsikko = nähty.otsikko.toStdString();
+    kirjaus.teksti = nähty.teksti.toStdString();
+    kirjaus.ehdotus = nähty.oletus.toStdString();
+    QPushButton* painettava = nullptr;
     if (vastaukset_.empty()) {
-      nähdyt.push_back(nähty);
-      QMetaObject::invokeMethod(laatikko, "reject", Qt::QueuedConnection);
-      return;
-    }
-    Vastaus vastaus = vastaukset_.front();
-    vastaukset_.pop_front();
-    nähty.vastattu = true;
-    nähdyt.push_back(nähty);
-    if (vastaus.teksti) {
+      kirjaus.vastaus = markka::support::eiVastausta;
+    } else {
+      Vastaus vastaus = vastaukset_.front();
+      vastaukset_.pop_front();
       auto* kenttä = laatikko->findChild<QLineEdit*>();
-      kenttä->clear();
-      kenttä->insert(*vastaus.teksti);  // keyClicks cannot type ä or ö
-    }
-    for (auto* nappi : laatikko->findChildren<QPushButton*>())
-      if (ilmanMerkkiä(nappi->text()) == vastaus.nappi) {
-        nappi->click();
-        return;
+      if (vastaus.teksti && kenttä) {
+        kenttä->clear();
+        kenttä->insert(*vastaus.teksti);  // keyClicks cannot type ä or ö
       }
-    QMetaObject::invokeMethod(laatikko, "reject", Qt::QueuedConnection);
+      for (auto* nappi : laatikko->findChildren<QPushButton*>())
+        if (ilmanMerkkiä(nappi->text()) == vastaus.nappi) painettava = nappi;
+      kirjaus.vastaus = !painettava      ? "(ei nappia " + vastaus.nappi.toStdString() + ")"
+                        : vastaus.teksti ? markka::support::syötetty(vastaus.teksti->toStdString())
+                                         : vastaus.nappi.toStdString();
+    }
+    nähty.rivi = QString::fromStdString(kirjaus.rivi());
+    nähdyt.push_back(nähty);
+    if (painettava)
+      painettava->click();
+    else
+      QMetaObject::invokeMethod(laatikko, "reject", Qt::QueuedConnection);
   }
 
   QTimer kysely_;

@@ -4,8 +4,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
+#include "game/sisus.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -70,7 +72,7 @@ class Ikkunat : public QObject {
 
     // The options hold what the player chose and typed.
     klikkaa(asetukset, tärkeät->geometry().center());
-    QCOMPARE(sovellus.peli.asetukset.aset, 1);
+    QCOMPARE(sovellus.peli.asetukset().aset, 1);
     Laatikkopelaaja pelaaja;
     pelaaja.kirjoita("2500,0");
     klikkaa(asetukset, {560, 90});
@@ -143,10 +145,10 @@ class Ikkunat : public QObject {
     QCOMPARE(osa<QLabel>(pää, "kautavmäär1(3)")->text(), QString("0"));
     QVERIFY(sovellus.platform.timer().isActive());
     QCOMPARE(sovellus.platform.timer().interval(), 1000);
-    QCOMPARE(sovellus.peli.t().vesihint, std::string("3"));  // the activation ran
+    QCOMPARE(sovellus.peli.tila()->vesihint, std::string("3"));  // the activation ran
 
     // The wallet label follows the game after a handler.
-    sovellus.platform.run([](Peli& p) { p.asetaRaha(1234.5); });
+    sovellus.platform.run([](Peli& p) { sisään(p).asetaRaha(1234.5); });
     QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("1234,5"));
   }
 
@@ -156,19 +158,18 @@ class Ikkunat : public QObject {
     Laatikkopelaaja pelaaja;
     pelaaja.paina("Ei");
     klikkaa(sovellus.platform.form2(), {500, 400});
-    QCOMPARE(pelaaja.nähdyt.size(), 1u);
-    QCOMPARE(pelaaja.nähdyt[0].teksti,
-             QString("Oletko varma että haluat poistua tästä mahtavasta pelistä?"));
-    QCOMPARE(pelaaja.nähdyt[0].napit, QStringList({"Kyllä", "Ei"}));
+    QCOMPARE(pelaaja.nähdyt.at(0).napit, QStringList({"Kyllä", "Ei"}));
+    const QString poistut = "Poistut?: Oletko varma että haluat poistua tästä mahtavasta pelistä?";
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {poistut + " → Ei"});
     QVERIFY(sovellus.platform.form2()->isVisible());
-    QVERIFY(!sovellus.peli.lopetettu);
+    QVERIFY(!sovellus.peli.lopetettu());
 
     // The window system's close asks the same; Yes leaves the event loop.
     pelaaja.paina("Kyllä");
     QTimer::singleShot(0, [&] { sovellus.platform.form2()->close(); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QCOMPARE(pelaaja.nähdyt.size(), 2u);
-    QVERIFY(sovellus.peli.lopetettu);
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {poistut + " → Kyllä"});
+    QVERIFY(sovellus.peli.lopetettu());
     QVERIFY(!sovellus.platform.form2()->isVisible());
     QVERIFY(!sovellus.platform.timer().isActive());
     // Nothing runs after the end.
@@ -287,9 +288,9 @@ class Ikkunat : public QObject {
 
     QListWidgetItem* mehua = lista->item(3);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(mehua).center());
-    QCOMPARE(sovellus.peli.t().List1.valittu, 3);
+    QCOMPARE(sovellus.peli.tila()->List1.valittu, 3);
     // A rebuild leaves no row selected, in the game and on the screen.
-    sovellus.platform.run([](Peli& p) { p.tavarattukkuun(); });
+    sovellus.platform.run([](Peli& p) { sisään(p).tavarattukkuun(); });
     QCOMPARE(lista->currentRow(), -1);
     QVERIFY(lista->selectedItems().isEmpty());
   }
@@ -308,21 +309,30 @@ class Ikkunat : public QObject {
     QCOMPARE(loki->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     sovellus.platform.run([](Peli& p) {
-      p.lokiin("TAMMIKUU: eka\r\n\r\n");
-      p.lokiin("HELMIKUU: toka\rrivi" + std::string(24, ' '));
+      sisään(p).lokiin("TAMMIKUU: eka\r\n\r\n");
+      sisään(p).lokiin("HELMIKUU: toka\rrivi" + std::string(24, ' '));
     });
     QCOMPARE(loki->toPlainText(),
              "HELMIKUU: toka\nrivi" + QString(24, ' ') + "TAMMIKUU: eka\n\n" + tervetuloa);
 
-    // A long game: every month adds at the top without laying out the old text again.
-    QElapsedTimer kello;
-    kello.start();
-    for (int kuukausi = 0; kuukausi < 10000; ++kuukausi)
-      sovellus.platform.run([kuukausi](Peli& p) {
-        p.lokiin("Palkat ja ylläpito " + std::to_string(kuukausi) + ".\r\n\r\n");
-      });
-    QVERIFY(loki->toPlainText().startsWith("Palkat ja ylläpito 9999.\n\nPalkat ja ylläpito 9998."));
-    QVERIFY2(kello.elapsed() < 15000, qPrintable(QString::number(kello.elapsed())));
+    // A long game: each refresh puts the new entry in at the top, and the document
+    // reports no other change, so the text already shown is never written again.
+    // (How long the inserts take is measured by month_ui_timing.)
+    QStringList muutokset;  // "where/removed/added" of each change of the document
+    connect(loki->document(), &QTextDocument::contentsChange, loki,
+            [&](int kohta, int poistettu, int lisätty) {
+              muutokset << QString("%1/%2/%3").arg(kohta).arg(poistettu).arg(lisätty);
+            });
+    QString näkyvä = loki->toPlainText();
+    for (int kuukausi = 0; kuukausi < 1000; ++kuukausi) {
+      const std::string merkintä = "Palkat ja ylläpito " + std::to_string(kuukausi) + ".";
+      sovellus.platform.run([&](Peli& p) { sisään(p).lokiin(merkintä + "\r\n\r\n"); });
+      const QString uusi = QString::fromStdString(merkintä) + "\n\n";
+      QCOMPARE(muutokset, QStringList{QString("0/0/%1").arg(uusi.size())});
+      muutokset.clear();
+      näkyvä.prepend(uusi);
+    }
+    QCOMPARE(loki->toPlainText(), näkyvä);  // every entry, the newest first
   }
 
   void buildingTabShowsInfoPictureAndButtons() {
@@ -340,7 +350,7 @@ class Ikkunat : public QObject {
     QVERIFY(perusta->isEnabled());
     QVERIFY(!kehitä->isEnabled());
     QVERIFY(!lopeta->isEnabled());
-    sovellus.platform.run([](Peli& p) { (void)p.asetaTaso(MAJATALO, 1); });
+    sovellus.platform.run([](Peli& p) { (void)sisään(p).asetaTaso(MAJATALO, 1); });
     QVERIFY(!perusta->isEnabled());
     QVERIFY(kehitä->isEnabled());
     QVERIFY(lopeta->isEnabled());
@@ -362,14 +372,14 @@ class Ikkunat : public QObject {
   void purchaseDialogMirrorsTheGameAndHandsOnEdits() {
     Application sovellus;
     Form1* pää = aloitaPeli(sovellus, 2);
-    sovellus.platform.run([](Peli& p) { p.t().kauppapaikat[0].kaukaunim = "Hammer Field"; });
+    sovellus.platform.run(
+        [](Peli& p) { sisään(p).tila->kauppapaikat[0].kaukaunim = "Hammer Field"; });
     auto* lista = osa<QListWidget>(pää, "List1");
     auto osta = [&] {
       Laatikkopelaaja pelaaja;
       pelaaja.paina("Kyllä");
       klikkaa(pää, osa(pää, "Command6")->mapTo(pää, QPoint(20, 20)));
-      QVERIFY(pelaaja.kaikkiVastattu());
-      QCOMPARE(pelaaja.nähdyt[0].teksti, QString("Oletko varma että haluat ostaa Vettä?"));
+      VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Osto: Oletko varma että haluat ostaa Vettä? → Kyllä"});
     };
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualItemRect(lista->item(2)).center());
@@ -403,25 +413,25 @@ class Ikkunat : public QObject {
     QCOMPARE(määrä->cursorPosition(), 2);
     QCOMPARE(lasku->text(), QString("615"));
     QTest::keyClick(määrä, Qt::Key_Backspace);
-    QCOMPARE(sovellus.peli.form4->määrä, std::string("25"));
+    QCOMPARE(sovellus.peli.form4()->määrä, std::string("25"));
 
     // A disabled option can stay selected.
     sovellus.platform.run([](Peli& p) {
-      p.form4->kauppat = 2;
-      p.form4->käytössä[2] = false;
+      sisään(p).form4->kauppat = 2;
+      sisään(p).form4->käytössä[2] = false;
     });
     auto* kolmas = osa<QRadioButton>(osto, "kauppat(2)");
     QVERIFY(kolmas->isChecked() && !kolmas->isEnabled());
-    sovellus.platform.run([](Peli& p) { p.form4->kauppat = 0; });
+    sovellus.platform.run([](Peli& p) { sisään(p).form4->kauppat = 0; });
 
     // A click anywhere in an option's box selects it, not only on its caption.
-    sovellus.platform.run([](Peli& p) { p.form4->käytössä[1] = true; });
+    sovellus.platform.run([](Peli& p) { sisään(p).form4->käytössä[1] = true; });
     auto* toinen = osa<QRadioButton>(osto, "kauppat(1)");
     QTest::mouseClick(toinen, Qt::LeftButton, {}, QPoint(toinen->width() - 4, toinen->height() / 2));
-    QCOMPARE(sovellus.peli.form4->kauppat, 1);
+    QCOMPARE(sovellus.peli.form4()->kauppat, 1);
     sovellus.platform.run([](Peli& p) {
-      p.form4->kauppat = 0;
-      p.form4->käytössä[1] = false;
+      sisään(p).form4->kauppat = 0;
+      sisään(p).form4->käytössä[1] = false;
     });
 
     // OK buys into the shop the main window shows and hides the dialog.
@@ -440,7 +450,7 @@ class Ikkunat : public QObject {
     osto->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(sovellus.platform.form4() == nullptr);
-    QVERIFY(!sovellus.peli.form4);
+    QVERIFY(!sovellus.peli.form4());
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualItemRect(lista->item(2)).center());
     osta();
@@ -451,24 +461,25 @@ class Ikkunat : public QObject {
     Application sovellus;
     Form1* pää = aloitaPeli(sovellus);
     sovellus.platform.run([](Peli& p) {
-      p.form4.emplace();
-      p.form4->näkyvissä = true;
-      p.aktiivinen = Window::Form4;
-      p.alusta.show(Window::Form4);
+      Sisus& sisus = sisään(p);
+      sisus.form4.emplace();
+      sisus.form4->näkyvissä = true;
+      sisus.aktiivinen = Window::Form4;
+      sisus.alusta.show(Window::Form4);
     });
     // Qt's own activation, and a box that closes, are no activation of the game.
     QEvent aktivointi(QEvent::WindowActivate);
     QApplication::sendEvent(pää, &aktivointi);
     Laatikkopelaaja pelaaja;
     pelaaja.paina("OK");
-    sovellus.platform.run([](Peli& p) { p.ilmoitus("Huomio", "Otsikko"); });
-    QVERIFY(pelaaja.kaikkiVastattu());
-    QCOMPARE(sovellus.peli.aktiivinen, Window::Form4);
+    sovellus.platform.run([](Peli& p) { sisään(p).ilmoitus("Huomio", "Otsikko"); });
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Otsikko: Huomio"});
+    QCOMPARE(sisään(sovellus.peli).aktiivinen, Window::Form4);
 
     klikkaa(pää, {300, 300});
-    QCOMPARE(sovellus.peli.aktiivinen, Window::Form1);
+    QCOMPARE(sisään(sovellus.peli).aktiivinen, Window::Form1);
     klikkaa(sovellus.platform.form4(), {5, 250});
-    QCOMPARE(sovellus.peli.aktiivinen, Window::Form4);
+    QCOMPARE(sisään(sovellus.peli).aktiivinen, Window::Form4);
   }
 
   void menusCloseBoxAndTimerReachTheGame() {
@@ -480,21 +491,19 @@ class Ikkunat : public QObject {
     QAction* kuukausi = pää->menuBar()->actions()[1]->menu()->actions()[1];
     kuukausi->trigger();
     pää->close();
-    QCOMPARE(pelaaja.nähdyt.size(), 2u);
-    QCOMPARE(pelaaja.nähdyt[0].otsikko, QString("Kuukaudet"));
-    QCOMPARE(pelaaja.nähdyt[0].teksti, QString("Kuukausi menossa: 0"));
-    QCOMPARE(pelaaja.nähdyt[1].otsikko, QString("Varmistus"));
-    QCOMPARE(pelaaja.nähdyt[1].teksti, QString("Haluatko varmasti lopettaa ohjelman?"));
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Kuukaudet: Kuukausi menossa: 0",
+                                         "Varmistus: Haluatko varmasti lopettaa ohjelman? → Ei"});
     QVERIFY(pää->isVisible());
 
     // The one-second tick finds the lost game, tells it and leaves the event loop.
     pelaaja.paina("OK");
-    sovellus.platform.run([](Peli& p) { p.t().rahaa = "-10001"; });
+    sovellus.platform.run([](Peli& p) { sisään(p).tila->rahaa = "-10001"; });
     QTimer varmistin;
     varmistin.singleShot(5000, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QCOMPARE(pelaaja.nähdyt.size(), 3u);
-    QCOMPARE(pelaaja.nähdyt[2].otsikko, QString("Luuseri!!!"));
+    VERTAA_LAATIKOT(pelaaja.otaRivit(),
+                    {"Luuseri!!!: Perusta kauppa somaliaan mielummin.\n\nSinä hävisit ja peli "
+                     "loppui."});
     QVERIFY(!pää->isVisible());
   }
 
@@ -513,15 +522,12 @@ class Ikkunat : public QObject {
     QCOMPARE(alusta.inputBox("Paljonko?\r\nTililläsi", "Siirto", "1000"), std::string("älä"));
     QCOMPARE(alusta.inputBox("Kehote", "Otsikko", ""), std::string());
     QCOMPARE(pelaaja.nähdyt.size(), 4u);
-    QCOMPARE(pelaaja.nähdyt[0].teksti, QString("a\nb\nc\nd"));
-    QCOMPARE(pelaaja.nähdyt[0].otsikko, QString("Otsikko"));
     QCOMPARE(pelaaja.nähdyt[0].napit, QStringList({"OK"}));
-    QCOMPARE(pelaaja.nähdyt[1].teksti, QString("<b>x</b>"));
-    QCOMPARE(pelaaja.nähdyt[2].teksti, QString("Paljonko?\nTililläsi"));
-    QCOMPARE(pelaaja.nähdyt[2].oletus, QString("1000"));
-    QCOMPARE(pelaaja.nähdyt[2].valittuTeksti, QString("1000"));
+    QCOMPARE(pelaaja.nähdyt[2].valittuTeksti, QString("1000"));  // typing replaces the proposal
     QCOMPARE(pelaaja.nähdyt[2].napit, QStringList({"OK", "Peruuta"}));
-    QCOMPARE(pelaaja.nähdyt[3].oletus, QString());
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {"(i) Otsikko: a\nb\nc\nd", "(?) Kysymys: <b>x</b> → Kyllä",
+                                         "Siirto: Paljonko?\nTililläsi [1000] → \"älä\"",
+                                         "Otsikko: Kehote → Peruuta"});
   }
 };
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "game/teksti.h"
+#include "game/sisus.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -58,7 +59,8 @@ void tallenna(QWidget* ikkuna, const QString& nimi) {
 // A game with something in every display: a selected city, a shop with goods,
 // a restaurant and a few log entries.
 void esimerkkipeli(Peli& peli) {
-  Pelitila& t = peli.t();
+  Sisus& sisus = sisään(peli);
+  Pelitila& t = *sisus.tila;
   t.nimi = täytä("Nimi:", 21) + "North Back Woods";
   t.sija = täytä("Sijainti:", 21) + "Metsien takana pohjoisessa";
   t.tarve = täytä("Tarvitaan:", 21) + "Ruokaa, vettä";
@@ -72,8 +74,8 @@ void esimerkkipeli(Peli& peli) {
     kauppa.tavarat[0] = {"Laatuleipää", "12345,5"};
     kauppa.tavarat[4] = {"Vihanneksia", "7"};
   }
-  peli.lokiin("TAMMIKUU: Tällä kuukaudella ei tapahtunut mitään erikoista.\r\n\r\n");
-  peli.lokiin("Palkat ja ylläpito maksoivat 1550." + std::string(24, ' '));
+  sisus.lokiin("TAMMIKUU: Tällä kuukaudella ei tapahtunut mitään erikoista.\r\n\r\n");
+  sisus.lokiin("Palkat ja ylläpito maksoivat 1550." + std::string(24, ' '));
 }
 
 }  // namespace
@@ -109,10 +111,11 @@ class Kuvat : public QObject {
     }
 
     sovellus.platform.run([](Peli& p) {
-      p.form4.emplace();
-      p.form4->lasku = "6500";
-      p.form4->käytössä = {true, true, false, false, false};
-      p.alusta.show(Window::Form4);
+      Sisus& sisus = sisään(p);
+      sisus.form4.emplace();
+      sisus.form4->lasku = "6500";
+      sisus.form4->käytössä = {true, true, false, false, false};
+      sisus.alusta.show(Window::Form4);
     });
     tallenna(sovellus.platform.form4(), "form4");
   }

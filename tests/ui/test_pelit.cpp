@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "../support/arvonnat.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -20,35 +21,6 @@ using namespace markka;
 using namespace markka::ui;
 
 namespace {
-
-// The random source of a scripted game: each draw is queued as the number it must give.
-class Arvonnat final : public RandomSource {
- public:
-  void reseed() override {}
-  float next() override {
-    if (arvot_.empty()) {
-      ++puuttuneet_;
-      return 0.0f;
-    }
-    float arvo = arvot_.front();
-    arvot_.pop_front();
-    return arvo;
-  }
-  void lisää(int koko, int pohja, int tulos) {
-    arvot_.push_back((static_cast<float>(tulos - pohja) + 0.5f) / static_cast<float>(koko));
-  }
-  // Every queued draw was taken, and none more.
-  bool täsmää() {
-    bool ok = arvot_.empty() && puuttuneet_ == 0;
-    arvot_.clear();
-    puuttuneet_ = 0;
-    return ok;
-  }
-
- private:
-  std::deque<float> arvot_;
-  int puuttuneet_ = 0;
-};
 
 // What one month draws: each city's D1, D2 and D3 as drawn (before the reputation
 // term), and in a normal month the event roll and the restaurants' customers.
@@ -82,15 +54,39 @@ constexpr std::array<Rakennus, 5> rakennukset{{{"Kasvimaa", "kasvimaa", 5},
                                                {"Karjafarmi", "karjafarmi", 3},
                                                {"Rautaseppä", "rautaseppä", 4}}};
 
-// The question that founding and developing ask alike.
+// The question that founding and developing ask alike, answered Yes.
 QString perustetaanko(const char* mitä, int hinta) {
-  return QString("Perustetaanko?: Oletko varma että haluat perustaa %1? Se tulisi maksamaan %2.")
+  return QString("Perustetaanko?: Oletko varma että haluat perustaa %1? Se tulisi maksamaan "
+                 "%2. → Kyllä")
       .arg(QString::fromUtf8(mitä))
       .arg(hinta);
 }
 
 QString kaupunkirivi(const char* etuliite, const QString& arvo) {
   return QString::fromUtf8(etuliite).leftJustified(21) + arvo;
+}
+
+// Boxes met more than once, as their lines: the prompts end where the typed text goes.
+const QString rahaaAlussa =
+    "Rahaa alussa: Laita alle uusi aloitus rahamäärä. Se voi olla mitä tahansa 1-32000 "
+    "välillä. → ";
+const QString ravintolanTyyppi =
+    "Tyyppi?: Minkä laisen ravintolan haluat? (jos myöhemmin haluat vaihtaa sen se käy "
+    "helposti)\n\n1 - Pubi. Maksaa 2000 alotus, 100 ylläpito.\n\n2 - Huono ravintola. Maksaa "
+    "4000 alotus, 300 ylläpito.\n\n3 - Hieno ravintola. Maksaa 6000 alotus, 400 ylläpito.\n\n4 - "
+    "Huono hotelli. Maksaa 10000 alotus, 500 ylläpito.\n\n5 - Hieno hotelli. Maksaa 15000 "
+    "alotus, 600 ylläpito. → ";
+QString ravintolaTänne(const char* kaupunki) {
+  return QString("Ravintola tänne?: Oletko varma että haluat perustaa ravintolan %1:iin?\nSe "
+                 "tulisi maksamaan 2 000 - 15 000. → Kyllä")
+      .arg(kaupunki);
+}
+// "Perusta kauppa tänne" where a shop costs this much, answered Yes, and its notice.
+QStringList kauppaPerustettu(int hinta) {
+  return {QString("Tänne kauppa?: Oletko varma että haluat perustaa tänne kaupan?\nKaupan "
+                  "perustaminen maksaa: %1 → Kyllä")
+              .arg(hinta),
+          "Hienoa, eikö?: Kauppa perustettu."};
 }
 
 // Pictures for a person to look at, beside those of the window test.
@@ -112,15 +108,8 @@ class Ohjelma {
 
   QString teksti(const char* nimi) const { return osa<QLabel>(pää(), nimi)->text(); }
 
-  // The boxes seen since the last call, each as "title: text".
-  QStringList laatikot() {
-    QStringList nähdyt;
-    for (const auto& l : pelaaja.nähdyt)
-      nähdyt << l.otsikko + ": " + l.teksti + (l.vastattu ? "" : " (ei vastausta)");
-    pelaaja.nähdyt.clear();
-    if (!pelaaja.kaikkiVastattu()) nähdyt << "(vastauksia jäi käyttämättä)";
-    return nähdyt;
-  }
+  // The boxes seen since the last call, each as its line (laatikot.h).
+  QStringList laatikot() { return pelaaja.otaRivit(); }
 
   // Clicks a control where it shows in its window, answering the boxes that open with
   // the buttons given (input boxes take what was queued with pelaaja.kirjoita before),
@@ -153,6 +142,16 @@ class Ohjelma {
     QFAIL(qPrintable("no tab " + otsikko));
   }
 
+  // Founds a restaurant of a kind ("1".."5") in the city of this button, answering Yes
+  // and typing the kind; returns the boxes seen.
+  QStringList perustaRavintola(const char* kaupunki, const QString& laji) {
+    välilehti("Kaupungit");
+    paina(kaupunki);
+    pelaaja.paina("Kyllä");
+    pelaaja.kirjoita(laji);
+    return paina("Command12");
+  }
+
   QStringList kaupunkirivit() const {
     QStringList rivit;
     for (const char* nimi : {"nimi", "sija", "tarve", "etarve", "maine", "ravintola"})
@@ -179,7 +178,7 @@ class Ohjelma {
   QString osta(const QString& tavara, int määrä, int kauppa = 1, const char* kuva = nullptr) {
     valitse(tavara);
     const QStringList kysytyt = paina("Command6", {"Kyllä"});
-    if (kysytyt != QStringList{"Osto: Oletko varma että haluat ostaa " + tavara + "?"})
+    if (kysytyt != QStringList{"Osto: Oletko varma että haluat ostaa " + tavara + "? → Kyllä"})
       return kysytyt.join(" | ");
     Form4* osto = alusta.form4();
     if (!osto || !osto->isVisible()) return "no purchase dialog";
@@ -201,22 +200,19 @@ class Ohjelma {
     return lasku;
   }
 
-  // Plays a month with these draws; returns the boxes seen.
+  // Plays a month with these draws; returns the boxes seen, and a line more that tells
+  // how when the month did not take the draws as scripted, each after its own reseed.
   QStringList kuukausi(const Kuukausi& k = {}, const QStringList& napit = {"OK"}) {
-    auto kierros = [this](const std::array<int, 3>& d, std::array<std::pair<int, int>, 3> koot) {
-      for (std::size_t j = 0; j < 3; ++j) arpa.lisää(koot[j].first, koot[j].second, d[j]);
-    };
-    constexpr std::array<std::pair<int, int>, 3> hammerField{{{15, 5}, {10, 3}, {5, 1}}};
-    constexpr std::array<std::pair<int, int>, 3> northBackWoods{{{10, 5}, {5, 3}, {3, 1}}};
-    kierros(k.hammer, hammerField);
-    if (k.hammerUudelleen) kierros(*k.hammerUudelleen, hammerField);
-    kierros(k.north, northBackWoods);
+    arpa.myynti(0, k.hammer);
+    if (k.hammerUudelleen) arpa.myynti(0, *k.hammerUudelleen);
+    arpa.myynti(1, k.north);
     if (!k.vuodenloppu) {
-      arpa.lisää(20, 1, k.tapahtuma);
-      arpa.lisää(20, 20, k.asiakkaat);
+      arpa.tapahtuma(k.tapahtuma);
+      arpa.ravintolat(k.asiakkaat);
     }
     QStringList nähdyt = paina("Command8", napit);
-    if (!arpa.täsmää()) nähdyt << "(arvonnat eivät täsmänneet)";
+    if (const std::string ero = arpa.poikkeamat(); !ero.empty())
+      nähdyt << "(arvonnat: " + QString::fromStdString(ero) + ")";
     return nähdyt;
   }
   // A month of catastrophe whose only box is its event: the wallet shown afterwards.
@@ -273,7 +269,7 @@ class Ohjelma {
     return laatikot();
   }
 
-  Arvonnat arpa;
+  support::ScriptedRandom arpa;
   QtPlatform alusta;
   Peli peli{alusta, arpa};
   Laatikkopelaaja pelaaja;
@@ -295,14 +291,12 @@ class Pelit : public QObject {
   void aFullGameFromTheOptionsIntoTheSecondYear() {
     Ohjelma o;
     Form2* otsikko = o.alusta.form2();
-    QCOMPARE(o.paina(osa(otsikko, "Label3")), QStringList());
+    VERTAA_LAATIKOT(o.paina(osa(otsikko, "Label3")), QStringList());
     Form3* asetukset = o.alusta.form3();
     QVERIFY(asetukset->isVisible() && !otsikko->isVisible());
     o.pelaaja.kirjoita("20000");
     o.pelaaja.nähdessä = [](QWidget* laatikko) { kuvaa(laatikko, "syöttölaatikko"); };
-    QCOMPARE(o.paina(osa(asetukset, "Label1")),
-             QStringList{"Rahaa alussa: Laita alle uusi aloitus rahamäärä. Se voi olla mitä "
-                         "tahansa 1-32000 välillä."});
+    VERTAA_LAATIKOT(o.paina(osa(asetukset, "Label1")), {rahaaAlussa + "\"20000\""});
     o.pelaaja.nähdessä = nullptr;
     QCOMPARE(osa<QLabel>(asetukset, "alotusraha")->text(), QString("20000"));
     o.paina(osa(asetukset, "aset(1)"));
@@ -329,10 +323,7 @@ class Pelit : public QObject {
     o.pelaaja.nähdessä = [n = 0](QWidget* laatikko) mutable {
       kuvaa(laatikko, QString("viestilaatikko-%1").arg(++n));
     };
-    QCOMPARE(o.paina("Command3", {"Kyllä", "OK"}),
-             QStringList({"Tänne kauppa?: Oletko varma että haluat perustaa tänne kaupan?\n"
-                          "Kaupan perustaminen maksaa: 12000",
-                          "Hienoa, eikö?: Kauppa perustettu."}));
+    VERTAA_LAATIKOT(o.paina("Command3", {"Kyllä", "OK"}), kauppaPerustettu(12000));
     o.pelaaja.nähdessä = nullptr;
     QCOMPARE(o.teksti("rahaa"), QString("8000"));
     QCOMPARE(o.teksti("kaupat"), QString("1"));
@@ -348,24 +339,23 @@ class Pelit : public QObject {
     kuvaa(o.pää(), "kaupungit-north-back-woods");
 
     // The smith and the wood workshop take two months each.
-    QCOMPARE(o.rakennusnappi(RAUTASEPPÄ, "Command9", {"Kyllä"}),
-             QStringList{perustetaanko("rautasepän pajan", 4500)});
-    QCOMPARE(
-        o.rakennusnappi(RAUTASEPPÄ, "Command9", {"OK"}),
-        QStringList{"Et voi: Et voi tehdä mitää Rautasepän pajallesi sillä sitä rakennetaan."});
+    VERTAA_LAATIKOT(o.rakennusnappi(RAUTASEPPÄ, "Command9", {"Kyllä"}),
+                    {perustetaanko("rautasepän pajan", 4500)});
+    VERTAA_LAATIKOT(o.rakennusnappi(RAUTASEPPÄ, "Command9", {"OK"}),
+                    {"Et voi: Et voi tehdä mitää Rautasepän pajallesi sillä sitä rakennetaan."});
     QCOMPARE(o.rakennus(RAUTASEPPÄ, "kesken1"),
              QString("rautaseppä kesken1.bmp: Perusta rakennus"));
-    QCOMPARE(o.rakennusnappi(PUUPAJA, "Command9", {"Kyllä"}),
-             QStringList{perustetaanko("puupajan", 2000)});
+    VERTAA_LAATIKOT(o.rakennusnappi(PUUPAJA, "Command9", {"Kyllä"}),
+                    {perustetaanko("puupajan", 2000)});
     QCOMPARE(o.teksti("rahaa"), QString("1500"));
 
-    QCOMPARE(o.kuukausi({.tapahtuma = 20}), QStringList{"Kuukauden tapahtuma: " + hiljaista});
+    VERTAA_LAATIKOT(o.kuukausi({.tapahtuma = 20}), {"Kuukauden tapahtuma: " + hiljaista});
     QCOMPARE(o.teksti("rahaa"), QString("1250"));
     QCOMPARE(o.loki(), "TAMMIKUU: \n" + hiljaista + "\n\nPalkkoihin meni 250\n\n" + tervetuloa);
     QCOMPARE(o.rakennus(PUUPAJA, "kesken2"), QString("puupaja kesken2.bmp: Perusta rakennus"));
     o.valitse("Sahoja");
-    QCOMPARE(o.paina("Command6", {"OK"}),
-             QStringList{"Perusta se.: Tarvitset rautasepän pajan saadaksesi sahoja."});
+    VERTAA_LAATIKOT(o.paina("Command6", {"OK"}),
+                    {"Perusta se.: Tarvitset rautasepän pajan saadaksesi sahoja."});
 
     QCOMPARE(o.ruttokuu(), QString("1000"));
     QCOMPARE(o.rakennus(RAUTASEPPÄ, "valmis"),
@@ -384,9 +374,9 @@ class Pelit : public QObject {
       QVERIFY(!osa(o.alusta.form4(), QString("kauppat(%1)").arg(j))->isEnabled());
     QCOMPARE(o.teksti("rahaa"), QString("-6684"));
     QCOMPARE(o.rivi("Jousia")->text(), QString("Jousia").leftJustified(30) + "452    (S)");
-    QCOMPARE(o.paina("Command6", {"Kyllä", "OK"}),
-             QStringList({"Osto: Oletko varma että haluat ostaa Jousia?",
-                          "Rahan puute.: Rahat ei riitä."}));
+    VERTAA_LAATIKOT(
+        o.paina("Command6", {"Kyllä", "OK"}),
+        {"Osto: Oletko varma että haluat ostaa Jousia? → Kyllä", "Rahan puute.: Rahat ei riitä."});
     o.välilehti("Kauppa 1");
     QCOMPARE(o.teksti("kautavara1(0)"), QString("Jousia"));
     QCOMPARE(o.teksti("kautavmäär1(0)"), QString("17"));
@@ -403,65 +393,54 @@ class Pelit : public QObject {
     kauppaa({{17, "7684 / 7404"}, {16, "7232 / 10350"}, {15, "6780 / 13040"}});
 
     // A hotel in Hammer Field keeps its people fond of the merchant.
-    o.välilehti("Kaupungit");
-    o.paina("Command1");
-    o.pelaaja.paina("Kyllä");
-    o.pelaaja.kirjoita("4");
-    QCOMPARE(o.paina("Command12"),
-             QStringList({"Ravintola tänne?: Oletko varma että haluat perustaa ravintolan Hammer "
-                          "Field:iin?\nSe tulisi maksamaan 2 000 - 15 000.",
-                          "Tyyppi?: Minkä laisen ravintolan haluat? (jos myöhemmin haluat vaihtaa "
-                          "sen se käy helposti)\n\n1 - Pubi. Maksaa 2000 alotus, 100 ylläpito.\n\n"
-                          "2 - Huono ravintola. Maksaa 4000 alotus, 300 ylläpito.\n\n3 - Hieno "
-                          "ravintola. Maksaa 6000 alotus, 400 ylläpito.\n\n4 - Huono hotelli. "
-                          "Maksaa 10000 alotus, 500 ylläpito.\n\n5 - Hieno hotelli. Maksaa 15000 "
-                          "alotus, 600 ylläpito."}));
+    VERTAA_LAATIKOT(o.perustaRavintola("Command1", "4"),
+                    {ravintolaTänne("Hammer Field"), ravintolanTyyppi + "\"4\""});
     QCOMPARE(o.teksti("ravintola"), kaupunkirivi("Ravintola:", "Huono hotelli"));
     QCOMPARE(o.teksti("rahaa"), QString("3040"));
     kauppaa({{14, "6328 / 5676"}, {15, "6780 / 8568"}});
 
-    QCOMPARE(o.rakennusnappi(RAUTASEPPÄ, "Command10", {"Kyllä", "OK"}),
-             QStringList({perustetaanko("rautasepän pajan", 7000),
-                          "Rakennus valmis: Rautasepän pajasi kehitys on valmis."}));
+    VERTAA_LAATIKOT(o.rakennusnappi(RAUTASEPPÄ, "Command10", {"Kyllä", "OK"}),
+                    {perustetaanko("rautasepän pajan", 7000),
+                     "Rakennus valmis: Rautasepän pajasi kehitys on valmis."});
     QCOMPARE(o.rakennus(RAUTASEPPÄ, "kehitetty"),
              QString("rautaseppä valmis3.bmp: Lopeta ylläpito"));
     QCOMPARE(o.teksti("rahaa"), QString("1568"));
     kauppaa({{17, "7684 / 4972"}});
 
-    QCOMPARE(o.rakennusnappi(MAJATALO, "Command9", {"Kyllä"}),
-             QStringList{perustetaanko("majatalon", 3000)});
+    VERTAA_LAATIKOT(o.rakennusnappi(MAJATALO, "Command9", {"Kyllä"}),
+                    {perustetaanko("majatalon", 3000)});
     QCOMPARE(o.rakennus(MAJATALO, "kesken1"), QString("majatalo kesken1.bmp: Perusta rakennus"));
     kauppaa({{18, "8136 / 5632"}});
 
-    QCOMPARE(o.rakennusnappi(PUUPAJA, "Command10", {"Kyllä", "OK"}),
-             QStringList({perustetaanko("puupajan", 3000),
-                          "Rakennus valmis: Puupajasi kehitys on valmis."}));
+    VERTAA_LAATIKOT(
+        o.rakennusnappi(PUUPAJA, "Command10", {"Kyllä", "OK"}),
+        {perustetaanko("puupajan", 3000), "Rakennus valmis: Puupajasi kehitys on valmis."});
     QCOMPARE(o.rakennus(PUUPAJA, "kehitetty"), QString("puupaja valmis2.bmp: Lopeta ylläpito"));
     QCOMPARE(o.rakennus(MAJATALO, "kesken2"), QString("majatalo kesken2.bmp: Perusta rakennus"));
     kauppaa({{19, "8588 / 6548"}});
 
     QCOMPARE(o.rakennus(MAJATALO, "valmis"),
              QString("majatalo valmis1.bmp: Kehitä rakennus, Lopeta ylläpito"));
-    QCOMPARE(o.rakennusnappi(MAJATALO, "Command10", {"Kyllä", "OK"}),
-             QStringList({perustetaanko("majatalon", 2500),
-                          "Rakennus valmis: Majatalosi kehitys on valmis."}));
+    VERTAA_LAATIKOT(
+        o.rakennusnappi(MAJATALO, "Command10", {"Kyllä", "OK"}),
+        {perustetaanko("majatalon", 2500), "Rakennus valmis: Majatalosi kehitys on valmis."});
     QCOMPARE(o.rakennus(MAJATALO, "kehitetty"), QString("majatalo valmis1.bmp: Lopeta ylläpito"));
     QCOMPARE(o.osta("Jousia", 20), QString("9040"));
 
     // The twelfth month: sales and wages, then the archery gift instead of an event.
-    QCOMPARE(o.kuukausi({.vuodenloppu = true}, {"Kyllä", "OK"}),
-             QStringList({"Jokavuotiset jousiammunnat: Tänä kuukautena on taas Hammer Field:issä "
-                          "jokavuotiset jousiammunta kilpailut.\nMonta nuorta haluaa ryhtyä "
-                          "jousiampujiksi ja kunkku kysyy sinulta 1000 avustuksesi. Annatko?",
-                          "Hurraa sinulle: Kunkku ilahtuu ja suosiosi Hammer Fieldissä ja North "
-                          "Back Wood:issa kasvaa."}));
+    VERTAA_LAATIKOT(o.kuukausi({.vuodenloppu = true}, {"Kyllä", "OK"}),
+                    {"Jokavuotiset jousiammunnat: Tänä kuukautena on taas Hammer Field:issä "
+                     "jokavuotiset jousiammunta kilpailut.\nMonta nuorta haluaa ryhtyä "
+                     "jousiampujiksi ja kunkku kysyy sinulta 1000 avustuksesi. Annatko? → Kyllä",
+                     "Hurraa sinulle: Kunkku ilahtuu ja suosiosi Hammer Fieldissä ja North "
+                     "Back Wood:issa kasvaa."});
     QCOMPARE(o.teksti("rahaa"), QString("6718"));
     QVERIFY(
         o.loki().startsWith("JOULUKUU: \nHammer Fieldissä oli taas jokavuotiset "
                             "jousiammunnat." +
                             QString(24, ' ') + "Palkkoihin meni 1450\n\nMARRASKUU: \n" +
                             katastrofi + "\n\nPalkkoihin meni 1150\n\nLOKALUU: \n"));
-    QCOMPARE(o.valikosta(1, 1), QStringList{"Kuukaudet: Kuukausi menossa: 0"});
+    VERTAA_LAATIKOT(o.valikosta(1, 1), {"Kuukaudet: Kuukausi menossa: 0"});
 
     // The next year begins in January.
     QCOMPARE(o.kauppakuu("Laatujousia", 22), QString("15840 / 8638"));
@@ -472,13 +451,10 @@ class Pelit : public QObject {
     // The second shop, the garden, and meat for North Back Woods.
     o.välilehti("Kaupungit");
     o.paina("Command2");
-    QCOMPARE(o.paina("Command3", {"Kyllä", "OK"}),
-             QStringList({"Tänne kauppa?: Oletko varma että haluat perustaa tänne kaupan?\n"
-                          "Kaupan perustaminen maksaa: 8000",
-                          "Hienoa, eikö?: Kauppa perustettu."}));
+    VERTAA_LAATIKOT(o.paina("Command3", {"Kyllä", "OK"}), kauppaPerustettu(8000));
     QCOMPARE(o.teksti("kaupat"), QString("2"));
-    QCOMPARE(o.rakennusnappi(KASVIMAA, "Command9", {"Kyllä"}),
-             QStringList{perustetaanko("kasvimaan", 2500)});
+    VERTAA_LAATIKOT(o.rakennusnappi(KASVIMAA, "Command9", {"Kyllä"}),
+                    {perustetaanko("kasvimaan", 2500)});
     QCOMPARE(o.rakennus(KASVIMAA, "kesken1"), QString("kasvimaa kesken1.bmp: Perusta rakennus"));
     QCOMPARE(o.osta("Lihaa", 12, 2), QString("600"));
     QVERIFY(osa(o.alusta.form4(), "kauppat(1)")->isEnabled());
@@ -497,15 +473,15 @@ class Pelit : public QObject {
              QString("kasvimaa valmis1.bmp: Kehitä rakennus, Lopeta ylläpito"));
     kauppaa({{27, "12204 / 9190"}});
 
-    QCOMPARE(o.rakennusnappi(KARJAFARMI, "Command9", {"Kyllä"}),
-             QStringList{perustetaanko("karjafarmin", 4000)});
+    VERTAA_LAATIKOT(o.rakennusnappi(KARJAFARMI, "Command9", {"Kyllä"}),
+                    {perustetaanko("karjafarmin", 4000)});
     QCOMPARE(o.rakennus(KARJAFARMI, "kesken1"),
              QString("karjafarmi kesken1.bmp: Perusta rakennus"));
     // The garden is developed over a month, without a message.
-    QCOMPARE(o.rakennusnappi(KASVIMAA, "Command10", {"Kyllä"}),
-             QStringList{perustetaanko("kasvimaan", 1500)});
-    QCOMPARE(o.rakennusnappi(KASVIMAA, "Command10", {"OK"}),
-             QStringList{"Et voi: Et voi tehdä mitään Kasvimaallesi koska sitä rakennetaan."});
+    VERTAA_LAATIKOT(o.rakennusnappi(KASVIMAA, "Command10", {"Kyllä"}),
+                    {perustetaanko("kasvimaan", 1500)});
+    VERTAA_LAATIKOT(o.rakennusnappi(KASVIMAA, "Command10", {"OK"}),
+                    {"Et voi: Et voi tehdä mitään Kasvimaallesi koska sitä rakennetaan."});
     QCOMPARE(o.rakennus(KASVIMAA, "kehitteillä"),
              QString("kasvimaa kesken2.bmp: Kehitä rakennus, Lopeta ylläpito"));
     kauppaa({{29, "13108 / 9216"}});
@@ -513,9 +489,9 @@ class Pelit : public QObject {
     QCOMPARE(o.rakennus(KASVIMAA, "kehitetty"), QString("kasvimaa valmis2.bmp: Lopeta ylläpito"));
     QCOMPARE(o.rakennus(KARJAFARMI, "valmis"),
              QString("karjafarmi valmis1.bmp: Kehitä rakennus, Lopeta ylläpito"));
-    QCOMPARE(o.rakennusnappi(KARJAFARMI, "Command10", {"Kyllä", "OK"}),
-             QStringList({perustetaanko("karjafarmin", 2000),
-                          "Rakennus valmis: Karjafarmisi kehitys on valmis."}));
+    VERTAA_LAATIKOT(
+        o.rakennusnappi(KARJAFARMI, "Command10", {"Kyllä", "OK"}),
+        {perustetaanko("karjafarmin", 2000), "Rakennus valmis: Karjafarmisi kehitys on valmis."});
     QCOMPARE(o.rakennus(KARJAFARMI, "kehitetty"),
              QString("karjafarmi valmis1.bmp: Lopeta ylläpito"));
     kauppaa({{30, "13560 / 12698"}});
@@ -527,7 +503,7 @@ class Pelit : public QObject {
       if (i != 0 && i != 1 && i != 11 && !rivi.endsWith("    (S)")) merkitsemättä << rivi;
     }
     QCOMPARE(merkitsemättä, QStringList());
-    QCOMPARE(o.valikosta(1, 1), QStringList{"Kuukaudet: Kuukausi menossa: 6"});
+    VERTAA_LAATIKOT(o.valikosta(1, 1), {"Kuukaudet: Kuukausi menossa: 6"});
     QVERIFY(o.loki().startsWith("KESÄKUU: \n" + katastrofi + "\n\nPalkkoihin meni 2400\n\n"));
   }
 
@@ -540,10 +516,10 @@ class Pelit : public QObject {
     o.paina(osa(otsikko, "Label3"));
     Form3* asetukset = o.alusta.form3();
     o.pelaaja.kirjoita("32001");
-    QCOMPARE(o.paina(osa(asetukset, "Label1"), {"OK"}).last(),
-             QString("Voi voi.: Annoit epäkelvollisen määrän rahaa."));
+    VERTAA_LAATIKOT(o.paina(osa(asetukset, "Label1"), {"OK"}),
+                    {rahaaAlussa + "\"32001\"", "Voi voi.: Annoit epäkelvollisen määrän rahaa."});
     o.pelaaja.kirjoita("32000");
-    QCOMPARE(o.paina(osa(asetukset, "Label1")).size(), 1);
+    VERTAA_LAATIKOT(o.paina(osa(asetukset, "Label1")), {rahaaAlussa + "\"32000\""});
     QCOMPARE(osa<QLabel>(asetukset, "alotusraha")->text(), QString("32000"));
     o.paina(osa(asetukset, "Label2"));
     o.paina(osa(otsikko, "Label2"));
@@ -553,45 +529,43 @@ class Pelit : public QObject {
     o.välilehti("Kaupungit");
     o.paina("Command1");
     o.pelaaja.kirjoita("200");
-    QCOMPARE(o.paina("Command4"), QStringList{"Rahaa kaupungille!: Paljonko haluat antaa "
-                                              "kaupungille?\nAnna määrä pelkin numeroin."});
+    VERTAA_LAATIKOT(o.paina("Command4"),
+                    {"Rahaa kaupungille!: Paljonko haluat antaa "
+                     "kaupungille?\nAnna määrä pelkin numeroin. [1000] → \"200\""});
     QCOMPARE(o.teksti("maine"), kaupunkirivi("Maineesi:", "Olet tervetullut."));
-    QCOMPARE(o.paina("Command5", {"OK"}),
-             QStringList{"Ole hyvä: Kaupunki antaa sinulle mielellään 1000."});
+    VERTAA_LAATIKOT(o.paina("Command5", {"OK"}),
+                    {"Ole hyvä: Kaupunki antaa sinulle mielellään 1000."});
     QCOMPARE(o.teksti("rahaa"), QString("32800"));
     const QString täynnä =
-        "Siirto: Lompakkosi on täynnä. Joudut siirtämään rahaa tilillesi. Paljonko siirrät?";
+        "Siirto: Lompakkosi on täynnä. Joudut siirtämään rahaa tilillesi. Paljonko siirrät? → ";
     o.pelaaja.kirjoita("paljon");
     o.pelaaja.kirjoita("5000");
-    QCOMPARE(o.kuukausi({.hammerUudelleen = std::array{19, 3, 1}, .tapahtuma = 9},
-                        {"OK", "OK", "OK", "OK"}),
-             QStringList({täynnä, täynnä, "Tekee kipeää!: Palkkoihin meni: 0",
-                          "Kuukauden tapahtuma: Naapurimaamme Sun Rice:n kaupunki Pegasus on "
-                          "ollut johtava työkalujen tuottaja.\nKaupunkiin hyökkäsi eilen iso "
-                          "lauma susia joten työkalujen hinta on rajussa nousussa.",
-                          "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 0",
-                          "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 0"}));
+    VERTAA_LAATIKOT(
+        o.kuukausi({.hammerUudelleen = std::array{19, 3, 1}, .tapahtuma = 9},
+                   {"OK", "OK", "OK", "OK"}),
+        {täynnä + "\"paljon\"", täynnä + "\"5000\"", "Tekee kipeää!: Palkkoihin meni: 0",
+         "Kuukauden tapahtuma: Naapurimaamme Sun Rice:n kaupunki Pegasus on "
+         "ollut johtava työkalujen tuottaja.\nKaupunkiin hyökkäsi eilen iso "
+         "lauma susia joten työkalujen hinta on rajussa nousussa.",
+         "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 0",
+         "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 0"});
     QCOMPARE(o.teksti("rahaa"), QString("27800"));
     QCOMPARE(o.rivi("Kirveitä")->text(), QString("Kirveitä").leftJustified(30) + "910");
 
     // A shop, a pub up north, a garden and some meat.
-    QCOMPARE(o.paina("Command3", {"Kyllä", "OK"}).size(), 2);
-    o.välilehti("Kaupungit");
-    o.paina("Command2");
-    o.pelaaja.paina("Kyllä");
-    o.pelaaja.kirjoita("1");
-    QCOMPARE(o.paina("Command12").size(), 2);
+    VERTAA_LAATIKOT(o.paina("Command3", {"Kyllä", "OK"}), kauppaPerustettu(12000));
+    VERTAA_LAATIKOT(o.perustaRavintola("Command2", "1"),
+                    {ravintolaTänne("North Back Woods"), ravintolanTyyppi + "\"1\""});
     QCOMPARE(o.teksti("ravintola"), kaupunkirivi("Ravintola:", "Pubi"));
     o.välilehti("Kasvimaa");
-    QCOMPARE(o.paina("Command9(0)", {"Kyllä"}).size(), 1);
+    VERTAA_LAATIKOT(o.paina("Command9(0)", {"Kyllä"}), {perustetaanko("kasvimaan", 2500)});
     QCOMPARE(o.osta("Lihaa", 10), QString("650"));
     QCOMPARE(o.teksti("rahaa"), QString("10650"));
-    QCOMPARE(
-        o.kuukausi({}, {"OK", "OK", "OK", "OK", "OK"}),
-        QStringList({"Tekee kipeää!: Palkkoihin meni: 250",
+    VERTAA_LAATIKOT(o.kuukausi({}, {"OK", "OK", "OK", "OK", "OK"}),
+                    {"Tekee kipeää!: Palkkoihin meni: 250",
                      "Rakennus valmis: Kasvimaasi on valmis.", "Kuukauden tapahtuma: " + katastrofi,
                      "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 100",
-                     "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 390"}));
+                     "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 390"});
     QCOMPARE(o.teksti("rahaa"), QString("10690"));
     QCOMPARE(o.teksti("kautavmäär1(0)"), QString("10"));  // no demand at that reputation
     const QString loki = o.loki();
@@ -601,9 +575,9 @@ class Pelit : public QObject {
     QCOMPARE(o.rivi("Perunoita")->text(), perunoita);
     const QStringList rivit = o.kaupunkirivit();
 
-    QCOMPARE(o.valikosta(0, 0, {"Kyllä"}),
-             QStringList{"Pois?: Haluatko varmasti mennä alkuvalikkoon? Silloin tämä peli "
-                         "loppuisi."});
+    VERTAA_LAATIKOT(o.valikosta(0, 0, {"Kyllä"}),
+                    {"Pois?: Haluatko varmasti mennä alkuvalikkoon? Silloin tämä peli "
+                     "loppuisi. → Kyllä"});
     QVERIFY(otsikko->isVisible() && !o.pää()->isVisible());
     o.paina(osa(otsikko, "Label2"));
     QVERIFY(o.pää()->isVisible());
@@ -615,7 +589,7 @@ class Pelit : public QObject {
                  {o.teksti("kaukaunim(0)"), o.teksti("kautavara1(0)"), o.teksti("kautavmäär1(0)")}),
              QStringList({"Ei oo", "Ei ole", "0"}));
     QCOMPARE(o.rakennus(KASVIMAA, "nollattu"), QString("ei rakennusta.bmp: Perusta rakennus"));
-    QCOMPARE(o.valikosta(1, 1), QStringList{"Kuukaudet: Kuukausi menossa: 0"});
+    VERTAA_LAATIKOT(o.valikosta(1, 1), {"Kuukaudet: Kuukausi menossa: 0"});
     const QStringList maine = o.valikosta(1, 2);
     QCOMPARE(maine.size(), 1);
     QVERIFY2(
@@ -628,22 +602,21 @@ class Pelit : public QObject {
     QCOMPARE(o.rivi("Perunoita")->text(), perunoita);
     QCOMPARE(o.kaupunkirivit(), rivit);
     o.pelaaja.kirjoita("5000");
-    QCOMPARE(o.valikosta(0, 1, {}),
-             QStringList{"Siirtomäärä: Paljonko haluat siirtää? Tililläsi on: 5000."});
+    VERTAA_LAATIKOT(o.valikosta(0, 1, {}),
+                    {"Siirtomäärä: Paljonko haluat siirtää? Tililläsi on: 5000. → \"5000\""});
     QCOMPARE(o.teksti("rahaa"), QString("37000"));
 
     // North Back Woods is still the selected city; the meat costs its file price again
     // although the list still shows the price of the first game's last month. The pub
     // went with the reset: the month's restaurants cost and bring nothing.
     o.välilehti("Kaupungit");
-    QCOMPARE(o.paina("Command3", {"Kyllä", "OK"}).size(), 2);
+    VERTAA_LAATIKOT(o.paina("Command3", {"Kyllä", "OK"}), kauppaPerustettu(8000));
     QCOMPARE(o.teksti("kaukaunim(0)"), QString("North Back Woods"));
     QCOMPARE(o.osta("Lihaa", 10), QString("650"));
-    QCOMPARE(
-        o.kuukausi({.north = {10, 3, 1}, .tapahtuma = 20}, {"OK", "OK", "OK", "OK"}),
-        QStringList({"Tekee kipeää!: Palkkoihin meni: 250", "Kuukauden tapahtuma: " + hiljaista,
+    VERTAA_LAATIKOT(o.kuukausi({.north = {10, 3, 1}, .tapahtuma = 20}, {"OK", "OK", "OK", "OK"}),
+                    {"Tekee kipeää!: Palkkoihin meni: 250", "Kuukauden tapahtuma: " + hiljaista,
                      "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 0",
-                     "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 0"}));
+                     "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 0"});
     QCOMPARE(o.teksti("rahaa"), QString("28880"));
     QCOMPARE(o.loki(), "TAMMIKUU: \n" + hiljaista + "\n\nPalkkoihin meni 250\n\n" + loki);
     QCOMPARE(o.rivi("Perunoita")->text(), QString("Perunoita").leftJustified(30) + "48");
@@ -657,15 +630,17 @@ class Pelit : public QObject {
     o.paina(osa(o.alusta.form2(), "Label2"));
     o.välilehti("Kaupungit");
     o.paina("Command1");
-    QCOMPARE(o.paina("Command3", {"Kyllä", "OK"}).size(), 2);
+    VERTAA_LAATIKOT(o.paina("Command3", {"Kyllä", "OK"}), kauppaPerustettu(12000));
     QCOMPARE(o.osta("Lihaa", 200), QString("13000"));
     QCOMPARE(o.teksti("rahaa"), QString("-10000"));
     QSignalSpy tikit(&o.alusta.timer(), &QTimer::timeout);
     QVERIFY(tikit.wait(2000));
     tyhjennäJono();
     QVERIFY(o.pää()->isVisible());
-    QCOMPARE(o.laatikot(), QStringList());
-    QCOMPARE(o.paina("Command6", {"Kyllä", "OK"}).last(), QString("Rahan puute.: Rahat ei riitä."));
+    VERTAA_LAATIKOT(o.laatikot(), QStringList());
+    VERTAA_LAATIKOT(
+        o.paina("Command6", {"Kyllä", "OK"}),
+        {"Osto: Oletko varma että haluat ostaa Lihaa? → Kyllä", "Rahan puute.: Rahat ei riitä."});
 
     // The month runs inside the event loop, and the timer starts its second anew after
     // it, so that the tick that ends the game comes once the month has ended.
@@ -682,13 +657,12 @@ class Pelit : public QObject {
     vahti.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
     nähdyt << o.laatikot();
-    QCOMPARE(
-        nähdyt,
-        QStringList({"Tekee kipeää!: Palkkoihin meni: 250", "Kuukauden tapahtuma: " + hiljaista,
+    VERTAA_LAATIKOT(nähdyt,
+                    {"Tekee kipeää!: Palkkoihin meni: 250", "Kuukauden tapahtuma: " + hiljaista,
                      "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 0",
                      "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 0",
                      "Luuseri!!!: Perusta kauppa somaliaan mielummin.\n\nSinä hävisit ja peli "
-                     "loppui."}));
+                     "loppui."});
     QCOMPARE(o.teksti("rahaa"), QString("-10172"));
     QVERIFY(!o.pää()->isVisible());
     QVERIFY(!o.alusta.form2()->isVisible());

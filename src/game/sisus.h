@@ -1,0 +1,149 @@
+#pragma once
+// The game from inside: its state, its options, what the four windows show beyond
+// the state, every handler's rule and the steps the rules share. Only the core and
+// its tests and benchmarks include this header; the shell sees the game only
+// through game/peli.h.
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "game/peli.h"
+#include "game/pelitila.h"
+#include "game/platform.h"
+#include "game/random.h"
+#include "game/taulut.h"
+
+namespace markka {
+
+// The shell may not include this header, and the compiler sees to it: a file being
+// compiled under ui/, beside this header's game/, fails the assertion below. Both
+// paths come as the compiler was given them; where their forms differ, nothing is
+// taken for the shell.
+constexpr bool kuorenTiedosto(std::string_view käännettävä, std::string_view tämä) {
+  const auto kansio = tämä.rfind("game/sisus.h");
+  if (kansio == std::string_view::npos) return false;
+  const auto juuri = tämä.substr(0, kansio);
+  return käännettävä.starts_with(juuri) && käännettävä.substr(juuri.size()).starts_with("ui/");
+}
+static_assert(!kuorenTiedosto(__BASE_FILE__, __FILE__),
+              "the shell shows the game and calls its handlers: it does not reach inside");
+
+class Sisus {
+ public:
+  Sisus(Platform& alusta, RandomSource& arpa);
+  Sisus(const Sisus&) = delete;  // posted calls hold on to this very object
+  Sisus& operator=(const Sisus&) = delete;
+
+  // ------------------------------------------------ state the shell shows
+  std::optional<Pelitila> tila;  // created by the main window's first load
+  Asetukset asetukset;
+  std::optional<Ostoikkuna> form4;  // exists from the first purchase until its close box
+  std::array<Rakennusnapit, 5> napit{};
+  std::array<std::string, 5> rakennusinfo{};  // info texts of the building tabs
+  std::array<bool, 4> näkyvissä{};            // by Window
+  Window aktiivinen = Window::Form2;
+  bool lopetettu = false;  // the program has ended: no handler runs any more
+
+  // ------------------------------------------------ title window Form2
+  void form2Label2Click();  // start a game
+  void form2Label3Click();  // open the options
+  void form2Label4Click();  // quit, after a question
+  void form2Sulje();        // the window system asks to close it: as the quit
+
+  // ------------------------------------------------ options window Form3
+  void form3Label1Click();  // ask for the starting money
+  void form3Label2Click();  // back to the title
+  void form3Sulje();        // the window system asks to close it: back to the title
+  void valitseAset(int aset);
+
+  // ------------------------------------------------ main window Form1
+  void form1Sulje();        // close box: as "Lopeta"
+  void form1Klikattu();     // a mouse press anywhere on the main window
+  void list1Valitse(int rivi);
+  void command1Click() { kaupunkinappi(0); }  // "Hammer Field"
+  void command2Click() { kaupunkinappi(1); }  // "North Back Woods"
+  void command3Click();      // found a shop
+  void command4Click();      // gift to the city
+  void command5Click();      // ask the city for money
+  void command6Click();      // buy
+  void command7Click() {}    // "Myydään takas" does nothing
+  void command8Click();      // play a month
+  void command9Click(int laji);   // found a building
+  void command10Click(int laji);  // develop it
+  void command11Click(int laji);  // give it up
+  void command12Click();     // found a restaurant
+  void lopkauClick(int paikka);   // close a shop
+  void tielClick(int index);      // menu "Tiedosto"
+  void aputClick(int index);      // menu "Apua"
+  void timer1Timer();
+
+  // ------------------------------------------------ purchase dialog Form4
+  void form4Command1Click();  // OK
+  void määräChange(const std::string& teksti);
+  void kauppatValitse(int j);
+  void form4Sulje();     // close box: drops the purchase
+  void form4Klikattu();  // a mouse press on the dialog makes it the active window
+
+  // ------------------------------------------------ procedures shared by handlers
+  void tavarattukkuun();
+  void rakennustentiedot();
+  void rakennustenkuvat();
+  void hinnattiedostoista();
+  void kaikkinollaan();
+  // Stores a building level and, when it changed, runs its level-change rule.
+  bool asetaTaso(int laji, int taso);
+  void tasoMuuttui(int laji);
+  void lokiin(std::string merkintä);
+  // The month turn moves reputations without clamping them; the timer brings them
+  // back into -100..100 within a second.
+  void muutaMainetta(int kaupunki, int muutos);
+  std::optional<int> valittuKaupunki() const;
+
+  // month turn
+  void kauppojentuotto(int kaupunki);
+  void kuukaudentapahtuma();
+  void hinnattakaisin();
+  void ravintoloidentulos();
+
+  // ------------------------------------------------ boxes
+  void ilmoitus(const std::string& teksti, const std::string& otsikko, Icon kuvake = Icon::None);
+  bool kysy(const std::string& teksti, const std::string& otsikko);  // false only on No
+  std::string syöte(const std::string& kehote, const std::string& otsikko,
+                    const std::string& oletus = "");
+  bool laatikkoAuki() const { return avoimiaLaatikoita_ > 0; }
+
+  // ------------------------------------------------ small readers and writers
+  double raha() const;             // the wallet read as a number
+  void asetaRaha(double arvo);     // the wallet stored as number text
+  bool täyttyy(Tarve tarve) const; // a building need of the goods table
+  std::optional<int> valittuTavara() const;  // the good of the selected list row
+
+  Platform& alusta;
+  RandomSource& arpa;
+
+ private:
+  void form1Load();
+  void form1Activate();
+  void aktivoiForm1();  // Form1 becomes the active window: activation after the handler
+  void näytä(Window w);
+  void piilota(Window w);
+  void näytäForm4();    // shows the existing dialog and makes it the active window
+  void piilotaForm4();  // hides it; the main window becomes active again
+  void varoitaKerran(const std::string& mistä, const std::string& viesti);
+  void lopeta();
+  void kaupunkinappi(int kaupunki);
+  std::optional<int> kaupunkiTaiHuomautus();  // none: the notice "Et ole valinnut kaupunkia!!"
+  void kirjoitaRavintola(int kaupunki);    // the selected city's `ravintola` line
+  void myyntikierros(int kaupunki);
+  void asetaHinta(int tavara, double hinta);  // rounded; beyond the field's range its nearest limit
+
+  int avoimiaLaatikoita_ = 0;
+  std::set<std::string> varoitetut_;  // each bad data file is reported once
+};
+
+// The inside of a game, for the tests and benchmarks.
+Sisus& sisään(Peli& peli);
+
+}  // namespace markka
