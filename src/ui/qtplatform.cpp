@@ -125,7 +125,7 @@ Form4& QtPlatform::ensureForm4() {
   if (!form4_) {
     form4_ = new Form4(*this, &ensureForm1());
     // It appears with the game's fields, the quantity standing selected for typing.
-    if (peli_ && peli_->form4) form4_->refresh(*peli_->form4);
+    if (peli_ && peli_->form4()) form4_->refresh(*peli_->form4());
   }
   return *form4_;
 }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include "game/sisus.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -29,7 +30,7 @@ Form1* aloitaPeli(Application& sovellus) {
 // A shop in Hammer Field, and water selected on the tab "Tavarat".
 Form1* valitseVesi(Application& sovellus) {
   Form1* pää = sovellus.platform.form1();
-  sovellus.platform.run([](Peli& p) { p.t().kauppapaikat[0].kaukaunim = "Hammer Field"; });
+  sovellus.platform.run([](Peli& p) { sisään(p).tila->kauppapaikat[0].kaukaunim = "Hammer Field"; });
   pää->sstab1()->setCurrent(2);
   auto* lista = osa<QListWidget>(pää, "List1");
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/sisus.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -241,7 +242,7 @@ class Tyopoyta : public QObject {
     // Qt knows where the window manager put the window, so a point maps to the screen.
     QTRY_VERIFY(kehyksessä(pää) && pää->isActiveWindow() &&
                 pää->geometry().topLeft() == paikka(tunnus(pää)));
-    sovellus.platform.run([](Peli& p) { p.t().kauppapaikat[0].kaukaunim = "Hammer Field"; });
+    sovellus.platform.run([](Peli& p) { sisään(p).tila->kauppapaikat[0].kaukaunim = "Hammer Field"; });
     pää->sstab1()->setCurrent(2);
     auto* lista = osa<QListWidget>(pää, "List1");
     // The good is picked with the mouse; the purchase itself takes only Tab and Return.
