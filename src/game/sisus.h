@@ -3,11 +3,17 @@
 // the state, every handler's rule and the steps the rules share. Only the core and
 // its tests and benchmarks include this header; the shell sees the game only
 // through game/peli.h.
+//
+// The shell may not include this header, and the compiler sees to it: the window
+// library and the program are built with MARKKA_KUORI defined.
+#ifdef MARKKA_KUORI
+#error "the shell shows the game and calls its handlers: it does not reach inside"
+#endif
+
 #include <array>
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "game/peli.h"
 #include "game/pelitila.h"
@@ -16,19 +22,6 @@
 #include "game/taulut.h"
 
 namespace markka {
-
-// The shell may not include this header, and the compiler sees to it: a file being
-// compiled under ui/, beside this header's game/, fails the assertion below. Both
-// paths come as the compiler was given them; where their forms differ, nothing is
-// taken for the shell.
-constexpr bool kuorenTiedosto(std::string_view käännettävä, std::string_view tämä) {
-  const auto kansio = tämä.rfind("game/sisus.h");
-  if (kansio == std::string_view::npos) return false;
-  const auto juuri = tämä.substr(0, kansio);
-  return käännettävä.starts_with(juuri) && käännettävä.substr(juuri.size()).starts_with("ui/");
-}
-static_assert(!kuorenTiedosto(__BASE_FILE__, __FILE__),
-              "the shell shows the game and calls its handlers: it does not reach inside");
 
 class Sisus {
  public:
