@@ -1,14 +1,15 @@
 #pragma once
 // Helpers for the window tests: a player who answers the modal boxes from the
 // event loop and writes down each box as its line (laatikot.h), the comparison of
-// those lines with the lines expected, and clicks delivered through the window as
-// the window system does.
+// those lines with the lines expected, clicks delivered through the window as the
+// window system does, and the first steps of a game as the player takes them.
 #include <QApplication>
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +22,10 @@
 #include <vector>
 
 #include "../support/laatikot.h"
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form4.h"
 
 // What a modal box showed the player, and how the player answered it.
 struct NähtyLaatikko {
@@ -49,6 +54,28 @@ inline QString laatikkoerot(const QStringList& nähdyt, const QStringList& odote
     QVERIFY2(erot_.isEmpty(), qPrintable(erot_));                         \
   } while (false)
 
+// A caption without its keyboard mark.
+inline QString ilmanMerkkiä(QString s) { return s.remove(QLatin1Char('&')); }
+
+// A box as it opens, written down as laatikot.h writes it; the answer is the caller's
+// to fill in.
+inline markka::support::Laatikko kirjattuna(QWidget* laatikko) {
+  markka::support::Laatikko kirjaus;
+  kirjaus.otsikko = laatikko->windowTitle().toStdString();
+  if (auto* viesti = qobject_cast<QMessageBox*>(laatikko)) {
+    kirjaus.teksti = viesti->text().toStdString();
+    kirjaus.kuvake = viesti->icon() == QMessageBox::Information ? markka::Icon::Information
+                     : viesti->icon() == QMessageBox::Question  ? markka::Icon::Question
+                                                                : markka::Icon::None;
+  }
+  if (auto* syöte = qobject_cast<QInputDialog*>(laatikko)) {
+    kirjaus.teksti = syöte->labelText().toStdString();
+    if (auto* kenttä = syöte->findChild<QLineEdit*>())
+      kirjaus.ehdotus = kenttä->text().toStdString();
+  }
+  return kirjaus;
+}
+
 class Laatikkopelaaja : public QObject {
  public:
   Laatikkopelaaja() {
@@ -73,7 +100,8 @@ class Laatikkopelaaja : public QObject {
     if (!kaikkiVastattu()) rivit << "(vastauksia jäi käyttämättä)";
     return rivit;
   }
-  // Shown each box once, as it opens and before it is answered (to take its picture).
+  // Shown each box once, as it opens, after it is written down and before it is
+  // answered (to take its picture, or to work in it).
   std::function<void(QWidget*)> nähdessä;
 
  private:
@@ -82,34 +110,20 @@ class Laatikkopelaaja : public QObject {
     std::optional<QString> teksti;
   };
 
-  static QString ilmanMerkkiä(QString s) { return s.remove(QLatin1Char('&')); }
-
   void katso() {
     QWidget* laatikko = QApplication::activeModalWidget();
     if (!laatikko || laatikko == viimeisin_) return;
     viimeisin_ = laatikko;
-    if (nähdessä) nähdessä(laatikko);
+    markka::support::Laatikko kirjaus = kirjattuna(laatikko);
     NähtyLaatikko nähty;
-    markka::support::Laatikko kirjaus;  // the same, as the shared line writes it
-    nähty.otsikko = laatikko->windowTitle();
-    if (auto* viesti = qobject_cast<QMessageBox*>(laatikko)) {
-      nähty.teksti = viesti->text();
-      kirjaus.kuvake = viesti->icon() == QMessageBox::Information ? markka::Icon::Information
-                       : viesti->icon() == QMessageBox::Question  ? markka::Icon::Question
-                                                                  : markka::Icon::None;
-    }
-    if (auto* syöte = qobject_cast<QInputDialog*>(laatikko)) {
-      nähty.teksti = syöte->labelText();
-      if (auto* kenttä = syöte->findChild<QLineEdit*>()) {
-        nähty.oletus = kenttä->text();
-        nähty.valittuTeksti = kenttä->selectedText();
-      }
-    }
+    nähty.otsikko = QString::fromStdString(kirjaus.otsikko);
+    nähty.teksti = QString::fromStdString(kirjaus.teksti);
+    nähty.oletus = QString::fromStdString(kirjaus.ehdotus);
+    if (auto* kenttä = laatikko->findChild<QLineEdit*>())
+      nähty.valittuTeksti = kenttä->selectedText();
     for (auto* nappi : laatikko->findChildren<QPushButton*>())
       nähty.napit << ilmanMerkkiä(nappi->text());
-    kirjaus.otsikko = nähty.otsikko.toStdString();
-    kirjaus.teksti = nähty.teksti.toStdString();
-    kirjaus.ehdotus = nähty.oletus.toStdString();
+    if (nähdessä) nähdessä(laatikko);
     QPushButton* painettava = nullptr;
     if (vastaukset_.empty()) {
       kirjaus.vastaus = markka::support::eiVastausta;
@@ -146,6 +160,12 @@ inline void klikkaa(QWidget* ikkuna, QPoint kohta) {
   QTest::mouseClick(ikkuna->windowHandle(), Qt::LeftButton, {}, kohta);
 }
 
+// A click in the middle of a control, where it shows in its window.
+inline void klikkaaOsaa(QWidget* ohjain) {
+  QWidget* ikkuna = ohjain->window();
+  klikkaa(ikkuna, ohjain->mapTo(ikkuna, ohjain->rect().center()));
+}
+
 // A control of a window by its name; a missing one ends the test program.
 template <class T = QWidget>
 T* osa(QWidget* ikkuna, const QString& nimi) {
@@ -165,4 +185,65 @@ inline QString kuvakansio() {
   if (kansio.isEmpty()) kansio = QDir::temp().filePath("markkahuuma-kuvat");
   QDir().mkpath(kansio);
   return kansio;
+}
+
+// Starts a game from the title window with a click on "Aloita uusi peli"; the main
+// window may be turned to a tab.
+inline markka::ui::Form1* aloitaPeli(markka::ui::Application& sovellus, int välilehti = -1) {
+  sovellus.start();
+  klikkaa(sovellus.platform.form2(), {200, 300});
+  tyhjennäJono();
+  markka::ui::Form1* pää = sovellus.platform.form1();
+  if (pää && välilehti >= 0) pää->sstab1()->setCurrent(välilehti);
+  return pää;
+}
+
+// Founds a shop in Hammer Field as the player does: the city's button, "Perusta kauppa
+// tänne" and Yes. It takes 12000 of the 15000 that a game starts with.
+inline void perustaKauppa(markka::ui::Form1* pää) {
+  Laatikkopelaaja pelaaja;
+  pelaaja.paina("Kyllä");
+  pelaaja.paina("OK");
+  pää->sstab1()->setCurrent(0);  // "Kaupungit"
+  klikkaaOsaa(osa(pää, "Command1"));
+  klikkaaOsaa(osa(pää, "Command3"));
+  tyhjennäJono();
+  VERTAA_LAATIKOT(pelaaja.otaRivit(),
+                  {"Tänne kauppa?: Oletko varma että haluat perustaa tänne kaupan?\nKaupan "
+                   "perustaminen maksaa: 12000 → Kyllä",
+                   "Hienoa, eikö?: Kauppa perustettu."});
+  // The boxes gone, the keys go back to the main window, as a desktop gives them; the
+  // offscreen platform leaves no window active.
+  pää->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(pää));
+}
+
+// Turns the main window to "Tavarat" and clicks the row of water.
+inline void valitseVesi(markka::ui::Form1* pää) {
+  pää->sstab1()->setCurrent(2);
+  auto* lista = osa<QListWidget>(pää, "List1");
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(2)).center());
+}
+
+// A game started with a shop in Hammer Field and water selected on "Tavarat".
+inline markka::ui::Form1* vesiValittuna(markka::ui::Application& sovellus) {
+  markka::ui::Form1* pää = aloitaPeli(sovellus);
+  perustaKauppa(pää);
+  valitseVesi(pää);
+  return pää;
+}
+
+// Clicks "Ostetaan" with water selected and answers the question Yes; returns the
+// purchase dialog, or none when the boxes were not that question alone.
+inline markka::ui::Form4* avaaOsto(markka::ui::Application& sovellus) {
+  markka::ui::Form1* pää = sovellus.platform.form1();
+  Laatikkopelaaja pelaaja;
+  pelaaja.paina("Kyllä");
+  klikkaaOsaa(osa(pää, "Command6"));
+  tyhjennäJono();
+  const QStringList kysytyt = pelaaja.otaRivit();
+  // A failed comparison returns from where it stands: here a lambda, not this function.
+  [&] { VERTAA_LAATIKOT(kysytyt, {"Osto: Oletko varma että haluat ostaa Vettä? → Kyllä"}); }();
+  return QTest::currentTestFailed() ? nullptr : sovellus.platform.form4();
 }

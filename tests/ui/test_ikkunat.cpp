@@ -17,20 +17,6 @@
 using namespace markka;
 using namespace markka::ui;
 
-namespace {
-
-// Starts a game from the title window; the main window may be turned to a tab.
-Form1* aloitaPeli(Application& sovellus, int välilehti = -1) {
-  sovellus.start();
-  klikkaa(sovellus.platform.form2(), {200, 300});
-  tyhjennäJono();
-  Form1* pää = sovellus.platform.form1();
-  if (pää && välilehti >= 0) pää->sstab1()->setCurrent(välilehti);
-  return pää;
-}
-
-}  // namespace
-
 class Ikkunat : public QObject {
   Q_OBJECT
 
@@ -371,21 +357,8 @@ class Ikkunat : public QObject {
 
   void purchaseDialogMirrorsTheGameAndHandsOnEdits() {
     Application sovellus;
-    Form1* pää = aloitaPeli(sovellus, 2);
-    sovellus.platform.run(
-        [](Peli& p) { sisään(p).tila->kauppapaikat[0].kaukaunim = "Hammer Field"; });
-    auto* lista = osa<QListWidget>(pää, "List1");
-    auto osta = [&] {
-      Laatikkopelaaja pelaaja;
-      pelaaja.paina("Kyllä");
-      klikkaa(pää, osa(pää, "Command6")->mapTo(pää, QPoint(20, 20)));
-      VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Osto: Oletko varma että haluat ostaa Vettä? → Kyllä"});
-    };
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                      lista->visualItemRect(lista->item(2)).center());
-    osta();
-
-    Form4* osto = sovellus.platform.form4();
+    Form1* pää = vesiValittuna(sovellus);
+    Form4* osto = avaaOsto(sovellus);
     QVERIFY(osto && osto->isVisible());
     QCOMPARE(osto->geometry(), Form4::clientPlace);
     QCOMPARE(osto->geometry(), QRect(92, 107, 257, 289));
@@ -438,23 +411,22 @@ class Ikkunat : public QObject {
     klikkaa(osto, osa(osto, "Command1")->geometry().center());
     tyhjennäJono();
     QVERIFY(!osto->isVisible());
-    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("14925"));
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("2925"));  // 3000 after the shop
     QCOMPARE(osa<QLabel>(pää, "kautavara1(0)")->text(), QString("Vettä"));
     QCOMPARE(osa<QLabel>(pää, "kautavmäär1(0)")->text(), QString("25"));
 
     // The next purchase shows the kept quantity; the close box drops the dialog,
     // and the one after it starts afresh.
-    osta();
-    QCOMPARE(sovellus.platform.form4(), osto);
+    QCOMPARE(avaaOsto(sovellus), osto);
     QCOMPARE(määrä->text(), QString("25"));
     osto->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(sovellus.platform.form4() == nullptr);
     QVERIFY(!sovellus.peli.form4());
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                      lista->visualItemRect(lista->item(2)).center());
-    osta();
-    QCOMPARE(osa<QLineEdit>(sovellus.platform.form4(), "määrä")->text(), QString("10"));
+    valitseVesi(pää);
+    Form4* uusi = avaaOsto(sovellus);
+    QVERIFY(uusi);
+    QCOMPARE(osa<QLineEdit>(uusi, "määrä")->text(), QString("10"));
   }
 
   void onlyAPressActivatesTheMainWindow() {

@@ -40,13 +40,6 @@ int värejä(const QFont& kirjasin) {
   return int(värit.size());
 }
 
-Form1* pääikkuna(Application& sovellus) {
-  sovellus.start();
-  klikkaa(sovellus.platform.form2(), {200, 300});  // "Aloita uusi peli"
-  tyhjennäJono();
-  return sovellus.platform.form1();
-}
-
 }  // namespace
 
 class Kirjasin : public QObject {
@@ -66,7 +59,7 @@ class Kirjasin : public QObject {
   void everyPaddedTextTakesTheSameCrispCell() {
     QFETCH(QString, ohjain);
     Application sovellus;
-    Form1* pää = pääikkuna(sovellus);
+    Form1* pää = aloitaPeli(sovellus);
     const QFont kirjasin = osa(pää, ohjain)->font();
     QCOMPARE(QFontInfo(kirjasin).family(), QFontInfo(osa(pää, "List1")->font()).family());
     const QFontMetrics mitat(kirjasin);
@@ -78,7 +71,7 @@ class Kirjasin : public QObject {
 
   void theLogIsBold() {
     Application sovellus;
-    QVERIFY(QFontInfo(osa(pääikkuna(sovellus), "tapah")->font()).bold());
+    QVERIFY(QFontInfo(osa(aloitaPeli(sovellus), "tapah")->font()).bold());
   }
 
   // The shop captions were drawn to their boxes: "Kuinka vanha kauppa on" fills its
@@ -95,7 +88,7 @@ class Kirjasin : public QObject {
     QFETCH(QString, ohjain);
     QFETCH(bool, täyttää);
     Application sovellus;
-    auto* nimike = osa<QLabel>(pääikkuna(sovellus), ohjain);
+    auto* nimike = osa<QLabel>(aloitaPeli(sovellus), ohjain);
     const QFontMetrics mitat(nimike->font());
     const int leveys = mitat.horizontalAdvance(nimike->text());
     QVERIFY2(leveys <= nimike->width(), qPrintable(QString::number(leveys)));
@@ -106,7 +99,7 @@ class Kirjasin : public QObject {
   // The log holds 27 letters a line between its frame and its scroll bar.
   void theLogHolds27LettersALine() {
     Application sovellus;
-    auto* loki = osa<QPlainTextEdit>(pääikkuna(sovellus), "tapah");
+    auto* loki = osa<QPlainTextEdit>(aloitaPeli(sovellus), "tapah");
     loki->setPlainText(QString(27, 'M') + '\n' + QString(28, 'M'));
     QTextDocument* teksti = loki->document();
     auto rivejä = [&](int kappale) {
@@ -121,8 +114,7 @@ class Kirjasin : public QObject {
   // All nineteen rows of the goods list show at once, with no scroll bar.
   void theGoodsListShowsEveryRow() {
     Application sovellus;
-    Form1* pää = pääikkuna(sovellus);
-    pää->sstab1()->setCurrent(2);  // "Tavarat"
+    Form1* pää = aloitaPeli(sovellus, 2);  // "Tavarat"
     auto* lista = osa<QListWidget>(pää, "List1");
     QCOMPARE(lista->count(), 19);
     const QRect viimeinen = lista->visualItemRect(lista->item(18));

@@ -123,14 +123,10 @@ class Kuvat : public QObject {
   // The log after a year of months, at its top (the newest entries) and at its end.
   void logAfterAYear() {
     Application sovellus;
-    sovellus.start();
-    klikkaa(sovellus.platform.form2(), {200, 300});  // "Aloita uusi peli"
-    tyhjennäJono();
-    Form1* pää = sovellus.platform.form1();
+    Form1* pää = aloitaPeli(sovellus);
     Laatikkopelaaja pelaaja;  // closes every box that the months show
-    auto* kuukausi = osa(pää, "Command8");
     for (int i = 0; i < 12; ++i) {
-      klikkaa(pää, kuukausi->mapTo(pää, kuukausi->rect().center()));
+      klikkaaOsaa(osa(pää, "Command8"));
       tyhjennäJono();
     }
     QVERIFY(pää->isVisible());

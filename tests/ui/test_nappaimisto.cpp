@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include "game/sisus.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -19,39 +18,6 @@ namespace {
 
 // "000…012": 32,768 characters that mean 12, one more than a line edit keeps by default.
 const QString pitkä12 = QString(32766, '0') + "12";
-
-Form1* aloitaPeli(Application& sovellus) {
-  sovellus.start();
-  klikkaa(sovellus.platform.form2(), {200, 300});
-  tyhjennäJono();
-  return sovellus.platform.form1();
-}
-
-// A shop in Hammer Field, and water selected on the tab "Tavarat".
-Form1* valitseVesi(Application& sovellus) {
-  Form1* pää = sovellus.platform.form1();
-  sovellus.platform.run([](Peli& p) { sisään(p).tila->kauppapaikat[0].kaukaunim = "Hammer Field"; });
-  pää->sstab1()->setCurrent(2);
-  auto* lista = osa<QListWidget>(pää, "List1");
-  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                    lista->visualItemRect(lista->item(2)).center());
-  return pää;
-}
-
-Form1* vesiValittuna(Application& sovellus) {
-  aloitaPeli(sovellus);
-  return valitseVesi(sovellus);
-}
-
-// Presses "Ostetaan" and answers Yes; returns the dialog that appeared.
-Form4* avaaOsto(Application& sovellus) {
-  Laatikkopelaaja pelaaja;
-  pelaaja.paina("Kyllä");
-  Form1* pää = sovellus.platform.form1();
-  klikkaa(pää, osa(pää, "Command6")->mapTo(pää, QPoint(20, 20)));
-  tyhjennäJono();
-  return pelaaja.kaikkiVastattu() ? sovellus.platform.form4() : nullptr;
-}
 
 void liitä(QWidget* kenttä, const QString& teksti) {
   QGuiApplication::clipboard()->setText(teksti);
@@ -94,7 +60,7 @@ class Nappaimisto : public QObject {
     QFETCH(QString, rahaa);
     Application sovellus;
     Form1* pää = aloitaPeli(sovellus);
-    sovellus.platform.run([](Peli& p) { p.command1Click(); });  // Hammer Field
+    klikkaaOsaa(osa(pää, "Command1"));  // "Hammer Field"
     Laatikkopelaaja pelaaja;
     QString kentässä;
     pelaaja.nähdessä = [&](QWidget* laatikko) {
@@ -104,9 +70,9 @@ class Nappaimisto : public QObject {
       kentässä = kenttä->text();
     };
     pelaaja.paina("OK");
-    klikkaa(pää, osa(pää, "Command4")->mapTo(pää, QPoint(20, 20)));
-    QVERIFY(pelaaja.kaikkiVastattu());
-    QCOMPARE(pelaaja.nähdyt[0].otsikko, QString("Rahaa kaupungille!"));
+    klikkaaOsaa(osa(pää, "Command4"));
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Rahaa kaupungille!: Paljonko haluat antaa kaupungille?\n"
+                                         "Anna määrä pelkin numeroin. [1000]"});
     QCOMPARE(kentässä.size(), liite.size());
     QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), rahaa);
   }
@@ -123,7 +89,7 @@ class Nappaimisto : public QObject {
     QCOMPARE(osa<QLineEdit>(osto, "lasku")->text(), QString("36"));
     klikkaa(osto, osa(osto, "Command1")->geometry().center());
     tyhjennäJono();
-    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("14964"));
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("2964"));  // 3000 after the shop
     QCOMPARE(osa<QLabel>(pää, "kautavmäär1(0)")->text(), QString("12"));
   }
 
@@ -149,7 +115,7 @@ class Nappaimisto : public QObject {
     QTest::keyClick(määrä, Qt::Key(näppäin));
     tyhjennäJono();
     QVERIFY(!osto->isVisible());
-    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("14925"));
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("2925"));
     QCOMPARE(osa<QLabel>(pää, "kautavmäär1(0)")->text(), QString("25"));
 
     // The player had moved on to OK; the next showing still starts in the quantity.
@@ -176,26 +142,24 @@ class Nappaimisto : public QObject {
       tyhjennäJono();
     };
     Application sovellus;
-    Form1* pää = aloitaPeli(sovellus);
-    pää->sstab1()->setCurrent(2);
+    Form1* pää = aloitaPeli(sovellus, 2);
     {
       Laatikkopelaaja pelaaja;
       pelaaja.paina("OK");
       paina(osa(pää, "Command6"));
-      QVERIFY(pelaaja.kaikkiVastattu());
-      QCOMPARE(pelaaja.nähdyt.size(), 1u);
-      QCOMPARE(pelaaja.nähdyt[0].teksti, QString("Valitse tavara."));
+      VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Osto.: Valitse tavara."});
     }
 
     paina(pää->sstab1()->tab(1));
     QCOMPARE(pää->sstab1()->current(), 1);
 
-    valitseVesi(sovellus);
+    perustaKauppa(pää);
+    valitseVesi(pää);
     Form4* osto = avaaOsto(sovellus);
     QVERIFY(osto);
     paina(osa(osto, "Command1"));
     QVERIFY(!osto->isVisible());
-    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("14970"));
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("2970"));
   }
 
   // Tab stops only at what the player can change: never at the log, the bill or a label.

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <vector>
 
-#include "game/sisus.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -226,7 +225,8 @@ class Tyopoyta : public QObject {
     Laatikkopelaaja pelaaja;
     pelaaja.paina("Kyllä");
     sovellus.platform.run([](Peli& p) { p.tielClick(1); });
-    QVERIFY(pelaaja.kaikkiVastattu());
+    VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Pois?: Haluatko varmasti mennä alkuvalikkoon? "
+                                         "Silloin tämä peli loppuisi. → Kyllä"});
     QTRY_VERIFY(!näkyvissä(pää) && näkyvissä(otsikko) && otsikko->isActiveWindow());
     QCOMPARE(paikka(tunnus(otsikko)), QPoint(0, 0));
     QVERIFY(klikkaus({200, 300}));
@@ -242,7 +242,7 @@ class Tyopoyta : public QObject {
     // Qt knows where the window manager put the window, so a point maps to the screen.
     QTRY_VERIFY(kehyksessä(pää) && pää->isActiveWindow() &&
                 pää->geometry().topLeft() == paikka(tunnus(pää)));
-    sovellus.platform.run([](Peli& p) { sisään(p).tila->kauppapaikat[0].kaukaunim = "Hammer Field"; });
+    perustaKauppa(pää);
     pää->sstab1()->setCurrent(2);
     auto* lista = osa<QListWidget>(pää, "List1");
     // The good is picked with the mouse; the purchase itself takes only Tab and Return.
@@ -250,7 +250,7 @@ class Tyopoyta : public QObject {
         klikkaus(lista->viewport()->mapToGlobal(lista->visualItemRect(lista->item(2)).center())));
     QTRY_VERIFY(lista->hasFocus() && lista->currentRow() == 2);
 
-    QString kysymys;
+    QStringList laatikot;  // the question, with the button that the key pressed
     QPoint dialoginPaikka;
     std::optional<QByteArray> nimi, vanhaNimi;
     QStringList teot;
@@ -268,7 +268,15 @@ class Tyopoyta : public QObject {
            return laatikko && laatikko->isActiveWindow();
          },
          "Return",
-         [&] { kysymys = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->text(); }},
+         [&] {
+           auto* kysymys = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+           QObject::connect(
+               kysymys, &QMessageBox::buttonClicked, kysymys,
+               [&laatikot, kirjaus = kirjattuna(kysymys)](QAbstractButton* nappi) mutable {
+                 kirjaus.vastaus = ilmanMerkkiä(nappi->text()).toStdString();
+                 laatikot << QString::fromStdString(kirjaus.rivi());
+               });
+         }},
         {"the framed purchase dialog to have the focus in \"Määrä\"",
          [&] {
            return dialogi() && kehyksessä(dialogi()) && dialogi()->isActiveWindow() &&
@@ -292,7 +300,7 @@ class Tyopoyta : public QObject {
     QVERIFY(pelaaja.näppäimetPerillä);
     tyhjennäJono();
 
-    QCOMPARE(kysymys, QString("Oletko varma että haluat ostaa Vettä?"));
+    VERTAA_LAATIKOT(laatikot, {"Osto: Oletko varma että haluat ostaa Vettä? → Kyllä"});
     // The dialog's client area stands where the game puts it, under an empty caption
     // that offers to close it and nothing else.
     QCOMPARE(dialoginPaikka, QPoint(92, 107));
@@ -302,15 +310,12 @@ class Tyopoyta : public QObject {
                  !teot.contains("_NET_WM_ACTION_MAXIMIZE_VERT"),
              qPrintable(teot.join(' ')));
     // Ten units of water at 3 went into the first shop.
-    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("14970"));
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("2970"));  // 3000 after the shop
     QCOMPARE(osa<QLabel>(pää, "kautavara1(0)")->text(), QString("Vettä"));
     QCOMPARE(osa<QLabel>(pää, "kautavmäär1(0)")->text(), QString("10"));
 
     // Shown again for the next purchase, the dialog stands where it stood, untitled.
-    Laatikkopelaaja vastaaja;
-    vastaaja.paina("Kyllä");
-    sovellus.platform.run([](Peli& p) { p.command6Click(); });
-    QVERIFY(vastaaja.kaikkiVastattu());
+    QVERIFY(avaaOsto(sovellus));
     QTRY_VERIFY(kehyksessä(dialogi()));
     QCOMPARE(paikka(tunnus(dialogi())), QPoint(92, 107));
     QCOMPARE(ominaisuus(tunnus(dialogi()), "_NET_WM_NAME").value_or(""), QByteArray());

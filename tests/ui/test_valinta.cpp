@@ -19,10 +19,7 @@ constexpr int vettä = 2, mehua = 3;
 class Tavaratvälilehti {
  public:
   explicit Tavaratvälilehti(Application& sovellus) : sovellus_(sovellus) {
-    sovellus.start();
-    klikkaa(sovellus.platform.form2(), {200, 300});  // "Aloita uusi peli"
-    tyhjennäJono();
-    pää()->sstab1()->setCurrent(2);  // "Tavarat"
+    aloitaPeli(sovellus, 2);  // "Tavarat"
   }
 
   Form1* pää() const { return sovellus_.platform.form1(); }
@@ -48,16 +45,13 @@ class Tavaratvälilehti {
     return valitut.isEmpty() ? -1 : lista()->row(valitut.first());
   }
 
-  // Clicks "Ostetaan" and returns the boxes it showed, each as "title: text".
+  // Clicks "Ostetaan" and returns the boxes it showed, each as its line; the boxes of
+  // the steps before are left out.
   QStringList osta() {
-    pelaaja_.nähdyt.clear();
-    auto* nappi = osa(pää(), "Command6");
-    klikkaa(pää(), nappi->mapTo(pää(), nappi->rect().center()));
+    pelaaja_.otaRivit();
+    klikkaaOsaa(osa(pää(), "Command6"));
     tyhjennäJono();
-    QStringList nähdyt;
-    for (const auto& laatikko : pelaaja_.nähdyt)
-      nähdyt << laatikko.otsikko + ": " + laatikko.teksti;
-    return nähdyt;
+    return pelaaja_.otaRivit();
   }
 
  private:
@@ -65,8 +59,8 @@ class Tavaratvälilehti {
   Laatikkopelaaja pelaaja_;  // closes every box unanswered
 };
 
-const QString valitse = "Osto.: Valitse tavara.";
-const QString ostetaankoVettä = "Osto: Oletko varma että haluat ostaa Vettä?";
+const QString valitse = "Osto.: Valitse tavara. → (ei vastausta)";
+const QString ostetaankoVettä = "Osto: Oletko varma että haluat ostaa Vettä? → (ei vastausta)";
 
 struct Tapaus {
   const char* nimi;
@@ -117,8 +111,7 @@ const Tapaus tapaukset[] = {
     {"a month turn, which rebuilds the list",
      [](Tavaratvälilehti& l) {
        l.klikkaaRiviä(vettä);
-       auto* kuukausi = osa(l.pää(), "Command8");
-       klikkaa(l.pää(), kuukausi->mapTo(l.pää(), kuukausi->rect().center()));
+       klikkaaOsaa(osa(l.pää(), "Command8"));
      },
      -1, valitse},
 };
@@ -143,7 +136,7 @@ class Valinta : public QObject {
     t.toimet(välilehti);
     tyhjennäJono();
     QCOMPARE(välilehti.näkyvä(), t.näkyvä);
-    QCOMPARE(välilehti.osta(), QStringList{t.laatikko});
+    VERTAA_LAATIKOT(välilehti.osta(), {t.laatikko});
   }
 };
 
