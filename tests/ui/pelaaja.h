@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/laatikot.h"
+#include "laatikot.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/form2.h"

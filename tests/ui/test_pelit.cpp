@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "../support/arvonnat.h"
+#include "arvonnat.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/controls.h"
