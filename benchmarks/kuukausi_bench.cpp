@@ -47,7 +47,8 @@ void täydennä(Pelitila& t) {
   for (std::size_t i = 0; i < t.kauppapaikat.size(); ++i) {
     auto& kauppa = t.kauppapaikat[i];
     kauppa.kaukaunim = std::string(kaupunkitiedot[i % 2].nimi);
-    for (std::size_t n = 0; n < kauppa.tavarat.size(); ++n) kauppa.tavarat[n] = {tavarat[n], "1000"};
+    for (std::size_t n = 0; n < kauppa.tavarat.size(); ++n)
+      kauppa.tavarat[n] = {tavarat[n], "1000"};
   }
   t.rahaa = "15000";
   (void)t.kuukausi.aseta(0);  // every measured turn is a normal month
@@ -73,11 +74,11 @@ void kuukausi(benchmark::State& state) {
     sisus.lokiin("Palkkoihin meni 3450\r\n\r\n");
     if (kk % 12 == 11)
       sisus.lokiin("JOULUKUU: \r\nHammer Fieldissä oli taas jokavuotiset jousiammunnat." +
-                  std::string(24, ' '));
+                   std::string(24, ' '));
     else
       sisus.lokiin(std::string(kuukaudennimet[static_cast<std::size_t>(kk % 12)]) + "\r\n" +
-                  std::string(tapahtumalajit[static_cast<std::size_t>(kk % 8)].teksti) +
-                  "\r\n\r\n");
+                   std::string(tapahtumalajit[static_cast<std::size_t>(kk % 8)].teksti) +
+                   "\r\n\r\n");
   }
 
   const bool tyhjäLoki = state.range(0) == 0;

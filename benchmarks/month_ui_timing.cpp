@@ -4,7 +4,6 @@
 // entry costs the same on a long log as on a short one.
 // Run offscreen: QT_QPA_PLATFORM=offscreen month_ui_timing [months]
 #include <QApplication>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -58,7 +57,8 @@ void stockUp(Peli& peli) {
   for (std::size_t i = 0; i < t.kauppapaikat.size(); ++i) {
     t.kauppapaikat[i].kaukaunim = kaupunkitiedot[i % 2].nimi;
     for (std::size_t n = 0; n < 5; ++n)
-      t.kauppapaikat[i].tavarat[n] = {std::string(tavaralajit[(i * 3 + n) % tavaralajit.size()].paikkanimi), "20"};
+      t.kauppapaikat[i].tavarat[n] = {
+          std::string(tavaralajit[(i * 3 + n) % tavaralajit.size()].paikkanimi), "20"};
   }
 }
 

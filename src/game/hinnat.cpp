@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "game/numbers.h"
-#include "game/sisus.h"
 #include "game/polut.h"
+#include "game/sisus.h"
 #include "game/teksti.h"
 
 namespace markka {

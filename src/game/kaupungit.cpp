@@ -49,7 +49,7 @@ void Sisus::kaupunkinappi(int kaupunki) {
   s.tarve = kaupunkirivi("Tarvitaan:", tieto.tarve);
   s.etarve = kaupunkirivi("Ei tarvita:", tieto.etarve);
   s.maine = kaupunkirivi("Maine:", maineteksti(s.kautunnettu[static_cast<std::size_t>(kaupunki)],
-                                       Sarake::Napit, kaupunki));
+                                               Sarake::Napit, kaupunki));
   kirjoitaRavintola(kaupunki);
 }
 

@@ -40,8 +40,8 @@ std::optional<double> textToReal(std::string_view text) {
   if (!digit) return std::nullopt;
 
   double value = 0;
-  auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
-                                      std::chars_format::fixed);
+  auto [end, error] =
+      std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
   if (error != std::errc{} || end != plain.data() + plain.size() || !std::isfinite(value))
     return std::nullopt;
   return negative ? -value : value;

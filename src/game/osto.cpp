@@ -29,7 +29,8 @@ void laskuta(Sisus& peli) {
   auto tavara = peli.valittuTavara();
   if (!tavara) return;
   double summa = hinta(peli, *tavara) * *määrä;
-  if (std::isfinite(summa)) ikkuna.lasku = numberToText(summa);  // a sum beyond any number leaves it
+  if (std::isfinite(summa))
+    ikkuna.lasku = numberToText(summa);  // a sum beyond any number leaves it
 }
 
 // Shops counted from slot 0 up to the first free slot.

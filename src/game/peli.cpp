@@ -1,11 +1,10 @@
 // The game's frame: boxes, the four windows and which of them is active, the
 // title and options screens, the reset and the building levels; and the door the
 // shell comes in by, which hands each handler on to the inside.
-#include "game/sisus.h"
-
 #include <iostream>
 
 #include "game/numbers.h"
+#include "game/sisus.h"
 #include "game/teksti.h"
 
 namespace markka {
@@ -30,7 +29,7 @@ bool Sisus::kysy(const std::string& teksti, const std::string& otsikko) {
 }
 
 std::string Sisus::syöte(const std::string& kehote, const std::string& otsikko,
-                        const std::string& oletus) {
+                         const std::string& oletus) {
   ++avoimiaLaatikoita_;
   std::string teksti = alusta.inputBox(kehote, otsikko, oletus);
   --avoimiaLaatikoita_;
@@ -62,8 +61,7 @@ std::optional<int> Sisus::valittuTavara() const {
 
 std::optional<int> Sisus::valittuKaupunki() const {
   for (std::size_t k = 0; k < kaupunkitiedot.size(); ++k)
-    if (tila->nimi == kaupunkirivi("Nimi:", kaupunkitiedot[k].nimi))
-      return static_cast<int>(k);
+    if (tila->nimi == kaupunkirivi("Nimi:", kaupunkitiedot[k].nimi)) return static_cast<int>(k);
   return std::nullopt;
 }
 
@@ -174,9 +172,9 @@ void Sisus::form2Sulje() { form2Label4Click(); }
 
 void Sisus::form3Label1Click() {
   if (lopetettu) return;
-  std::string teksti = syöte(
-      "Laita alle uusi aloitus rahamäärä. Se voi olla mitä tahansa 1-32000 välillä.",
-      "Rahaa alussa");
+  std::string teksti =
+      syöte("Laita alle uusi aloitus rahamäärä. Se voi olla mitä tahansa 1-32000 välillä.",
+            "Rahaa alussa");
   auto määrä = textToReal(teksti);
   if (!määrä) return;
   if (*määrä >= 1 && *määrä < 32001)

@@ -5,8 +5,8 @@
 namespace markka {
 
 Pelitila::Pelitila() {
-  for (const auto& tavara : tavaralajit) (this->*tavara.hinta) = Pelikokonaisluku(
-      static_cast<std::int16_t>(tavara.suunnitteluhinta));
+  for (const auto& tavara : tavaralajit)
+    (this->*tavara.hinta) = Pelikokonaisluku(static_cast<std::int16_t>(tavara.suunnitteluhinta));
 }
 
 std::string Tapahtumaloki::teksti() const {

@@ -37,7 +37,7 @@ inline constexpr const char* tyhjäPaikka = "Ei ole";
 
 struct Tavarapaikka {
   std::string kautavara = tyhjäPaikka;  // the good's slot name, or "Ei ole" when empty
-  std::string kautavmäär = "0";      // units as decimal text
+  std::string kautavmäär = "0";         // units as decimal text
 };
 
 struct Kauppapaikka {

@@ -52,24 +52,24 @@ class Sisus {
   void valitseAset(int aset);
 
   // ------------------------------------------------ main window Form1
-  void form1Sulje();        // close box: as "Lopeta"
-  void form1Klikattu();     // a mouse press anywhere on the main window
+  void form1Sulje();     // close box: as "Lopeta"
+  void form1Klikattu();  // a mouse press anywhere on the main window
   void list1Valitse(int rivi);
   void command1Click() { kaupunkinappi(0); }  // "Hammer Field"
   void command2Click() { kaupunkinappi(1); }  // "North Back Woods"
-  void command3Click();      // found a shop
-  void command4Click();      // gift to the city
-  void command5Click();      // ask the city for money
-  void command6Click();      // buy
-  void command7Click() {}    // "Myydään takas" does nothing
-  void command8Click();      // play a month
-  void command9Click(int laji);   // found a building
-  void command10Click(int laji);  // develop it
-  void command11Click(int laji);  // give it up
-  void command12Click();     // found a restaurant
-  void lopkauClick(int paikka);   // close a shop
-  void tielClick(int index);      // menu "Tiedosto"
-  void aputClick(int index);      // menu "Apua"
+  void command3Click();                       // found a shop
+  void command4Click();                       // gift to the city
+  void command5Click();                       // ask the city for money
+  void command6Click();                       // buy
+  void command7Click() {}                     // "Myydään takas" does nothing
+  void command8Click();                       // play a month
+  void command9Click(int laji);               // found a building
+  void command10Click(int laji);              // develop it
+  void command11Click(int laji);              // give it up
+  void command12Click();                      // found a restaurant
+  void lopkauClick(int paikka);               // close a shop
+  void tielClick(int index);                  // menu "Tiedosto"
+  void aputClick(int index);                  // menu "Apua"
   void timer1Timer();
 
   // ------------------------------------------------ purchase dialog Form4
@@ -108,9 +108,9 @@ class Sisus {
   bool laatikkoAuki() const { return avoimiaLaatikoita_ > 0; }
 
   // ------------------------------------------------ small readers and writers
-  double raha() const;             // the wallet read as a number
-  void asetaRaha(double arvo);     // the wallet stored as number text
-  bool täyttyy(Tarve tarve) const; // a building need of the goods table
+  double raha() const;                       // the wallet read as a number
+  void asetaRaha(double arvo);               // the wallet stored as number text
+  bool täyttyy(Tarve tarve) const;           // a building need of the goods table
   std::optional<int> valittuTavara() const;  // the good of the selected list row
 
   Platform& alusta;
@@ -128,7 +128,7 @@ class Sisus {
   void lopeta();
   void kaupunkinappi(int kaupunki);
   std::optional<int> kaupunkiTaiHuomautus();  // none: the notice "Et ole valinnut kaupunkia!!"
-  void kirjoitaRavintola(int kaupunki);    // the selected city's `ravintola` line
+  void kirjoitaRavintola(int kaupunki);       // the selected city's `ravintola` line
   void myyntikierros(int kaupunki);
   void asetaHinta(int tavara, double hinta);  // rounded; beyond the field's range its nearest limit
 

@@ -34,10 +34,10 @@ struct Rahabonus {
 struct Kaupunkitieto {
   std::string_view nimi;
   std::string_view sija, tarve, etarve;
-  std::string_view maine51_75;  // band text for 51..75 on the city button
-  int lahjajakaja;              // gift amount per reputation point
-  int kauppahinta;              // shop founding cost
-  int myyntijakaja;             // reputation divisor of the demand draws
+  std::string_view maine51_75;            // band text for 51..75 on the city button
+  int lahjajakaja;                        // gift amount per reputation point
+  int kauppahinta;                        // shop founding cost
+  int myyntijakaja;                       // reputation divisor of the demand draws
   std::array<Kysyntäarvonta, 3> kysyntä;  // D1, D2, D3
   int ravintolakerroin;
   int majataloMaine;  // each normal month with a developed inn
@@ -67,9 +67,9 @@ struct Rakennuslaji {
   Kenttä laskuri;
   int perustamishinta;
   int kehityshinta;
-  std::array<int, 3> ylläpito;  // per month at level 0, 1, 2
-  int kuva;                     // index of its picture control Image1
-  std::string_view kansio;      // folder under "rakennus kuvat"
+  std::array<int, 3> ylläpito;                  // per month at level 0, 1, 2
+  int kuva;                                     // index of its picture control Image1
+  std::string_view kansio;                      // folder under "rakennus kuvat"
   std::array<std::string_view, 3> tasokuva;     // file for level 0, 1, 2
   std::array<std::string_view, 3> laskurikuva;  // file for counter 1, 2 (index 0 unused)
   std::string_view nimiKysymyksessä;            // "kasvimaan" in "haluat perustaa kasvimaan?"
@@ -189,11 +189,11 @@ struct Tarve {
 };
 
 struct Tavaralaji {
-  int rivi;                    // fixed row of the goods list
-  std::string_view paikkanimi; // the text a goods slot holds
-  Kenttä hinta;                // current price
-  Tekstikenttä hint;           // base-price text
-  std::string_view tiedosto;   // price-file stem under data/hinnat
+  int rivi;                     // fixed row of the goods list
+  std::string_view paikkanimi;  // the text a goods slot holds
+  Kenttä hinta;                 // current price
+  Tekstikenttä hint;            // base-price text
+  std::string_view tiedosto;    // price-file stem under data/hinnat
   int suunnitteluhinta;
   std::array<Tarve, 2> merkki;  // the "(S)" mark of the goods list
   std::array<Tarve, 2> osto;    // what the buy button asks for
@@ -280,15 +280,14 @@ class Tapahtumantavarat {
 struct Tapahtumalaji {
   int pienin, suurin;  // range of the roll 1..20
   std::string_view teksti;
-  double kerroin;     // 0: a quiet month
-  bool kerro;         // multiply, else divide
+  double kerroin;  // 0: a quiet month
+  bool kerro;      // multiply, else divide
   Tapahtumantavarat tavarat;
 };
 
-inline constexpr Tapahtumantavarat kaikkiHintaTavarat{VESI,  MEHU,  MAITO,      LIHA,
-                                                     LAATULIHA, PERUNA, VIHANNES, KIRVES,
-                                                     SAHA,  KEIHÄS, JOUSI, LAATUJOUSI,
-                                                     NUOLI};
+inline constexpr Tapahtumantavarat kaikkiHintaTavarat{VESI,   MEHU,       MAITO,  LIHA, LAATULIHA,
+                                                      PERUNA, VIHANNES,   KIRVES, SAHA, KEIHÄS,
+                                                      JOUSI,  LAATUJOUSI, NUOLI};
 
 // clang-format off
 inline constexpr std::array<Tapahtumalaji, 8> tapahtumalajit{{
@@ -326,16 +325,16 @@ inline constexpr std::array<Tapahtumalaji, 8> tapahtumalajit{{
 
 // Month headers of the event log for kuukausi 1..12 (index 0 is January).
 inline constexpr std::array<std::string_view, 12> kuukaudennimet{
-    "TAMMIKUU: ", "HELMIKUU: ", "MAALISKUU: ", "HUHTIKUU: ", "TOUKOKUU: ", "KESÄKUU: ",
+    "TAMMIKUU: ", "HELMIKUU: ", "MAALISKUU: ", "HUHTIKUU: ", "TOUKOKUU: ",  "KESÄKUU: ",
     "HEINÄKUU: ", "ELOKUU: ",   "SYYSKUU: ",   "LOKALUU: ",  "MARRASKUU: ", "JOULUKUU: "};
 
 // ---------------------------------------------------------------- reputation bands
 
 struct Mainetaso {
-  int napinPienin, napinSuurin;  // range shown by a city button
+  int napinPienin, napinSuurin;    // range shown by a city button
   int lahjanPienin, lahjanSuurin;  // range shown after a gift
-  std::string_view teksti;  // empty: the city's own text for 51..75
-  std::string_view lahjanTeksti;  // after a gift, where it differs
+  std::string_view teksti;         // empty: the city's own text for 51..75
+  std::string_view lahjanTeksti;   // after a gift, where it differs
 };
 
 // clang-format off

@@ -8,8 +8,8 @@ namespace markka {
 
 void Sisus::asetaHinta(int tavara, double hinta) {
   auto& kenttä = (*tila).*tavaralajit[static_cast<std::size_t>(tavara)].hinta;
-  double rajattu = std::clamp(hinta, static_cast<double>(kenttä.pienin()),
-                              static_cast<double>(kenttä.suurin()));
+  double rajattu =
+      std::clamp(hinta, static_cast<double>(kenttä.pienin()), static_cast<double>(kenttä.suurin()));
   if (auto pyöristetty = toGameInt(rajattu)) (void)kenttä.aseta(*pyöristetty);
 }
 
@@ -22,8 +22,10 @@ void Sisus::hinnattakaisin() {
     double hinta = t.*tavara.hinta;
     // Only the sum is rounded, so a price near its base swings around it.
     double askel = *perushinta / 10;
-    if (hinta < *perushinta) asetaHinta(static_cast<int>(i), hinta + askel);
-    else if (hinta > *perushinta) asetaHinta(static_cast<int>(i), hinta - askel);
+    if (hinta < *perushinta)
+      asetaHinta(static_cast<int>(i), hinta + askel);
+    else if (hinta > *perushinta)
+      asetaHinta(static_cast<int>(i), hinta - askel);
   }
   tavarattukkuun();
 }

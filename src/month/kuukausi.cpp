@@ -62,9 +62,10 @@ void jousiammunnat(Sisus& peli) {
                   "Hurraa sinulle");
     peli.asetaRaha(peli.raha() - vuosilahja);
   } else if (!suostui) {
-    peli.ilmoitus("Kunkku suuttuu hiukan ja Hammer Field ei tykkää sinusta enää yhtä paljon ja "
-                  "suosiosi North Back Woods:issakin on laskenut.",
-                  "Maineesi putosi");
+    peli.ilmoitus(
+        "Kunkku suuttuu hiukan ja Hammer Field ei tykkää sinusta enää yhtä paljon ja "
+        "suosiosi North Back Woods:issakin on laskenut.",
+        "Maineesi putosi");
   } else {
     peli.ilmoitus("Rahat ei riitä. Kunkku suuttuu ja maineesi putoaa.", "Maineesi putosi");
   }

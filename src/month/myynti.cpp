@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/numbers.h"
-#include "game/sisus.h"
 #include "game/random.h"
+#include "game/sisus.h"
 
 namespace markka {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/random.h"
 #include "game/sisus.h"
 #include "game/teksti.h"
-#include "game/random.h"
 
 namespace markka {
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "ui/form4.h"
 #include "game/peli.h"
 #include "game/platform.h"
+#include "ui/form4.h"
 
 namespace markka::ui {
 

@@ -12,10 +12,10 @@ TEST_F(Alkuruutu, StartingMoneyIsKeptAsTypedOrRefused) {
     const char* syöte;
     bool hyväksytään;
     bool ilmoitus;
-  } cases[] = {{"1", true, false},        {"32000", true, false},  {"32000,5", true, false},
-               {"2500,0", true, false},   {"32001", false, true},  {"0", false, true},
-               {"0,5", false, true},      {"-3", false, true},     {"rahaa", false, false},
-               {"", false, false},        {"1e3", false, false},   {" 100 ", true, false}};
+  } cases[] = {{"1", true, false},      {"32000", true, false}, {"32000,5", true, false},
+               {"2500,0", true, false}, {"32001", false, true}, {"0", false, true},
+               {"0,5", false, true},    {"-3", false, true},    {"rahaa", false, false},
+               {"", false, false},      {"1e3", false, false},  {" 100 ", true, false}};
   for (auto c : cases) {
     SCOPED_TRACE(c.syöte);
     sisus.asetukset.alotusraha = "15000";
@@ -23,7 +23,8 @@ TEST_F(Alkuruutu, StartingMoneyIsKeptAsTypedOrRefused) {
     peli.form3Label1Click();
     std::vector<std::string> laatikot{
         "Rahaa alussa: Laita alle uusi aloitus rahamäärä. Se voi olla mitä tahansa 1-32000 "
-        "välillä. → " + syötetty(c.syöte)};
+        "välillä. → " +
+        syötetty(c.syöte)};
     if (c.ilmoitus) laatikot.push_back("Voi voi.: Annoit epäkelvollisen määrän rahaa.");
     EXPECT_TRUE(näkyi(laatikot));
     EXPECT_EQ(peli.asetukset().alotusraha, c.hyväksytään ? c.syöte : "15000");

@@ -96,8 +96,8 @@ TEST_F(Hinnat, TheFirstStartListsDesignPricesWhileTheFilesSetTheCurrentOnes) {
     EXPECT_EQ(tila().*tavara.hint, std::to_string(tavara.suunnitteluhinta + 1));
     EXPECT_EQ(tila().*tavara.hinta, tavara.suunnitteluhinta + 1);
     const auto& rivi = tila().List1.rivit[static_cast<std::size_t>(tavara.rivi)];
-    EXPECT_TRUE(rivi.starts_with(täytä(tavara.paikkanimi, 30) +
-                                 std::to_string(tavara.suunnitteluhinta)))
+    EXPECT_TRUE(
+        rivi.starts_with(täytä(tavara.paikkanimi, 30) + std::to_string(tavara.suunnitteluhinta)))
         << rivi;
   }
   EXPECT_EQ(tila().List1.valittu, -1);
@@ -124,9 +124,10 @@ TEST_F(Hinnat, APriceFileThatGivesNoPriceLeavesThatGoodAsItWasAndIsReported) {
     std::optional<std::string> sisältö;  // nullopt: no file
     const char* perushinta;              // the design price's text when refused
     int hinta;
-    const char* syy;                     // nullptr: read without a word
-    bool hakemisto = false;              // a directory stands in the file's place
+    const char* syy;         // nullptr: read without a word
+    bool hakemisto = false;  // a directory stands in the file's place
   } cases[] = {
+      // clang-format off
       {"missing", std::nullopt, "3", 3, "puuttuu"},
       {"directory", std::nullopt, "3", 3, "ei ole tavallinen tiedosto", true},
       {"empty", "", "3", 3, "ei sisällä kokonaislukua 0..32767"},
@@ -143,6 +144,7 @@ TEST_F(Hinnat, APriceFileThatGivesNoPriceLeavesThatGoodAsItWasAndIsReported) {
       {"leading zeros", "000000042", "42", 42, nullptr},
       {"zero", "0", "0", 0, nullptr},
       {"largest", "32767", "32767", 32767, nullptr},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nimi);
@@ -160,10 +162,9 @@ TEST_F(Hinnat, APriceFileThatGivesNoPriceLeavesThatGoodAsItWasAndIsReported) {
     EXPECT_EQ(sisään(peli2).tila->mehuhinta, 21);  // the other goods are still read
     EXPECT_EQ(sisään(peli2).tila->nuoliahinta, 86);
     std::string polku = kansio.tiedosto("vesi").string();
-    EXPECT_EQ(virheet.otaTeksti(),
-              c.syy ? "Markkahuuma: hintatiedosto " + polku + " " + c.syy +
-                          "; hinta pysyy ennallaan\n"
-                    : "");
+    EXPECT_EQ(virheet.otaTeksti(), c.syy ? "Markkahuuma: hintatiedosto " + polku + " " + c.syy +
+                                               "; hinta pysyy ennallaan\n"
+                                         : "");
   }
 }
 
@@ -182,8 +183,7 @@ TEST_F(Hinnat, APriceFileThatGoesBadKeepsTheLastPricesAndIsReportedOnce) {
   aktivoi(peli, alusta);
   EXPECT_EQ(tila().vesihint, "12");
   EXPECT_EQ(tila().vesihinta, 20);
-  EXPECT_EQ(virheet.otaTeksti(), "Markkahuuma: hintatiedosto " +
-                                     kansio.tiedosto("vesi").string() +
+  EXPECT_EQ(virheet.otaTeksti(), "Markkahuuma: hintatiedosto " + kansio.tiedosto("vesi").string() +
                                      " ei sisällä kokonaislukua 0..32767; hinta pysyy ennallaan\n");
 }
 
@@ -248,8 +248,8 @@ TEST_F(Hinnat, MarksFollowTheBuildingLevels) {
     for (const auto& tavara : tavaralajit)
       if (tila().List1.rivit[static_cast<std::size_t>(tavara.rivi)].ends_with(merkki))
         merkityt.emplace(tavara.paikkanimi);
-    EXPECT_EQ(merkityt, c.merkityt) << c.tasot[0] << c.tasot[1] << c.tasot[2] << c.tasot[3]
-                                     << c.tasot[4];
+    EXPECT_EQ(merkityt, c.merkityt)
+        << c.tasot[0] << c.tasot[1] << c.tasot[2] << c.tasot[3] << c.tasot[4];
   }
   // "Kirveitä" without its mark can still be bought: the buy button takes a built
   // wood workshop where the mark asks for a developed one, and goes on to its question.

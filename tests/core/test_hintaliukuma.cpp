@@ -16,6 +16,7 @@ TEST_F(Hintaliukuma, PricesMoveATenthOfTheBaseTowardIt) {
     int hinta;
     std::vector<int> kuukaudet;
   } cases[] = {
+      // clang-format off
       {"4", 0, {0, 0}},          {"4", 3, {3, 3}},          {"4", 9, {9, 9}},
       {"5", 3, {4, 4}},          {"5", 7, {6, 6}},          {"5", 4, {4}},
       {"5", 6, {6}},             {"10", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}},
@@ -25,6 +26,7 @@ TEST_F(Hintaliukuma, PricesMoveATenthOfTheBaseTowardIt) {
       {"32767", 30000, {32767, 32767}},  // 33276,7 stops at the top
       {"0", 7, {7}},
       {"", 7, {7}},  // no base price loaded yet
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "base " << c.perushinta << ", price " << c.hinta);
@@ -53,8 +55,8 @@ TEST_F(Hintaliukuma, GoodsListIsRebuiltAlsoWhenNothingMoves) {
 }
 
 TEST_F(Hintaliukuma, EachGoodDriftsTowardItsOwnBase) {
-  ASSERT_TRUE(tila().sahojahinta.aseta(400));    // base 490: up 49
-  ASSERT_TRUE(tila().miekkahinta.aseta(1000));   // base 890: down 89
+  ASSERT_TRUE(tila().sahojahinta.aseta(400));   // base 490: up 49
+  ASSERT_TRUE(tila().miekkahinta.aseta(1000));  // base 890: down 89
   sisus.hinnattakaisin();
   EXPECT_EQ(tila().sahojahinta, 449);
   EXPECT_EQ(tila().miekkahinta, 911);

@@ -46,6 +46,7 @@ TEST_F(Kaupat, FoundingTakesTheFirstFreeSlotAfterTheQuestionAndTheMoneyTest) {
     const char* rahaaJälkeen;
     const char* kaupatJälkeen;
   } cases[] = {
+      // clang-format off
       {"first free slot", 0, {HF, vapaa, NBW, vapaa, vapaa}, "15000", Answer::Yes,
        {perustettu}, {HF, HF, NBW, vapaa, vapaa}, "3000", "3"},
       {"exact money", 0, {vapaa, vapaa, vapaa, vapaa, vapaa}, "12000", Answer::Yes,
@@ -63,6 +64,7 @@ TEST_F(Kaupat, FoundingTakesTheFirstFreeSlotAfterTheQuestionAndTheMoneyTest) {
        {HF, NBW, HF, NBW, HF}, "100", "2"},
       {"No", 0, {vapaa, vapaa, vapaa, vapaa, vapaa}, "15000", Answer::No, {},
        {vapaa, vapaa, vapaa, vapaa, vapaa}, "15000", "2"},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nimi);

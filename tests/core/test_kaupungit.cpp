@@ -28,6 +28,7 @@ TEST_F(Kaupungit, CityButtonsWriteTheSixLinesOfTheirCity) {
     int kaupunki, ravintola;
     std::array<std::string, 6> rivit;
   } cases[] = {
+      // clang-format off
       {0, 1, {rivi("Nimi:", 16, "Hammer Field"), rivi("Sijainti:", 12, "Joen ja metsän välissä"),
               rivi("Tarvitaan:", 11, "Työkaluja, aseita"), rivi("Ei tarvita:", 10, "Ruokaa, vettä"),
               maineRivi("Olet hienoille herroille."), rivi("Ravintola:", 11, "Pubi")}},
@@ -35,6 +36,7 @@ TEST_F(Kaupungit, CityButtonsWriteTheSixLinesOfTheirCity) {
               rivi("Sijainti:", 12, "Metsien takana pohjoisessa"),
               rivi("Tarvitaan:", 11, "Ruokaa, vettä"), rivi("Ei tarvita:", 10, "Työkaluja"),
               maineRivi("Olet korkeille herroille."), rivi("Ravintola:", 11, "Ei ole")}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     maine(c.kaupunki, 60);
@@ -52,6 +54,7 @@ TEST_F(Kaupungit, CityButtonShowsTheBandOfTheReputation) {
     int kaupunki, maine;
     const char* teksti;
   } cases[] = {
+      // clang-format off
       {0, 0, "Sinua ei tunneta."},          {0, 1, "Olet tervetullut."},
       {0, 25, "Olet tervetullut."},         {0, 26, "Olet jo lähes IN."},
       {0, 50, "Olet jo lähes IN."},         {0, 51, "Olet hienoille herroille."},
@@ -62,6 +65,7 @@ TEST_F(Kaupungit, CityButtonShowsTheBandOfTheReputation) {
       {0, -51, "Vain AP:t käyvät luonasi."}, {1, -75, "Vain AP:t käyvät luonasi."},
       {0, -76, "Olet kaikista vihatuin!!"}, {1, -100, "Olet kaikista vihatuin!!"},
       {1, -101, ""},                        {0, 1000, ""},
+      // clang-format on
   };
   for (auto c : cases) {
     maine(c.kaupunki, c.maine);
@@ -116,7 +120,8 @@ TEST_F(Kaupungit, GiftMovesMoneyIntoReputation) {
 
     std::vector<std::string> laatikot{
         "Rahaa kaupungille!: Paljonko haluat antaa kaupungille?\rAnna määrä pelkin numeroin. "
-        "[1000] → " + syötetty(c.syöte)};
+        "[1000] → " +
+        syötetty(c.syöte)};
     if (c.rahanPuute) laatikot.push_back("Rahan puute: Sinulla ei ole tarpeeksi rahaa.");
     EXPECT_TRUE(näkyi(laatikot));
     EXPECT_EQ(tila().rahaa, c.rahaaJälkeen);

@@ -91,8 +91,9 @@ TEST_F(Kuukausi, WagesCountOpenShopsAndFinishedBuildings) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);
     for (int i = 0; i < 5; ++i) {
-      tila().kauppapaikat[i].kaukaunim = i >= c.kauppoja ? "Ei oo" : i % 2 ? "North Back Woods"
-                                                                          : "Hammer Field";
+      tila().kauppapaikat[i].kaukaunim = i >= c.kauppoja ? "Ei oo"
+                                         : i % 2         ? "North Back Woods"
+                                                         : "Hammer Field";
       ASSERT_TRUE(sisus.asetaTaso(i, c.tasot[i]));
       aseta(tila().*rakennuslajit[i].laskuri, c.laskurit[i]);
     }
@@ -136,8 +137,8 @@ TEST_F(Kuukausi, HammerFieldPaysItsBonusAboveNinetyFive) {
     EXPECT_EQ(tila().rahaa, c.maksetaan ? "15200" : "15000");
     // From the top: the event entry, the bonus entry when paid, the wage entry, the older text.
     EXPECT_EQ(tila().tapah.teksti(), "TAMMIKUU: \r\n" + hiljainen + "\r\n\r\n" +
-                                      (c.maksetaan ? bonusmerkintä : "") +
-                                      "Palkkoihin meni 0\r\n\r\n" + vanhaLoki);
+                                         (c.maksetaan ? bonusmerkintä : "") +
+                                         "Palkkoihin meni 0\r\n\r\n" + vanhaLoki);
   }
 }
 
@@ -153,6 +154,7 @@ TEST_F(Kuukausi, YearEndAsksForTheGiftAndEndsTheTurn) {
     const char* rahaaLopuksi;
     int maine0, maine1;
   } cases[] = {
+      // clang-format off
       {"No", Answer::No, "15000", 0, {}, suuttuu, "Maineesi putosi", "15000", "15000", -10, -5},
       {"exactly 1000", Answer::Yes, "1000", 0, {}, eiRiitä, "Maineesi putosi", "1000", "1000", -10,
        -5},
@@ -162,6 +164,7 @@ TEST_F(Kuukausi, YearEndAsksForTheGiftAndEndsTheTurn) {
        "1", 106, 5},
       {"the bonus makes it 1000", Answer::Yes, "800", 96, {}, eiRiitä, "Maineesi putosi", "1000",
        "1000", 86, -5},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);
@@ -225,11 +228,11 @@ TEST_F(Kuukausi, ConstructionsAdvanceAtNormalMonthEnds) {
       {KARJAFARMI, 0, 1, {{{1, 0, "Karjafarmisi on valmis."}, {1, 0, ""}}}},
       {RAUTASEPPÄ, 0, 1, {{{0, 2, ""}, {1, 0, "Rautasepän pajasi on valmis."}}}},
   };
-  const std::array<Rakennusnapit, 3> tasonNapit{{{true, false, false}, {false, true, true},
-                                                 {false, false, true}}};
+  const std::array<Rakennusnapit, 3> tasonNapit{
+      {{true, false, false}, {false, true, true}, {false, false, true}}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << rakennuslajit[c.laji].välilehti << " " << c.taso << "/"
-                                    << c.laskuri);
+    SCOPED_TRACE(testing::Message()
+                 << rakennuslajit[c.laji].välilehti << " " << c.taso << "/" << c.laskuri);
     auto& taso = tila().*rakennuslajit[c.laji].taso;
     auto& laskuri = tila().*rakennuslajit[c.laji].laskuri;
     ASSERT_TRUE(sisus.asetaTaso(c.laji, c.taso));
@@ -296,12 +299,14 @@ TEST_F(Kuukausi, OnlyImportantMessagesHidesTheRoutineOnes) {
     bool vuodenLoppu;
     std::vector<std::string> laatikot;
   } cases[] = {
+      // clang-format off
       {0, false,
        {eiPalkkoja, bonus, "Rakennus valmis: Kasvimaasi on valmis.", tapahtuma,
         "Rahaa meni: Ravintoloitten yläpitoon meni rahaa: 100",
         "Rahaa tuli: Ravintoloista tuli rahaa asiakkailta: 200"}},
       {1, false, {bonus, tapahtuma}},
       {1, true, {bonus, vuosikysymys + " → Ei", "Maineesi putosi: " + suuttuu}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.aset << (c.vuodenLoppu ? ", year-end" : ""));
@@ -313,8 +318,10 @@ TEST_F(Kuukausi, OnlyImportantMessagesHidesTheRoutineOnes) {
     aseta(tila().ravin[0], 1);
     aseta(tila().kuukausi, 0);
     alusta.otaLaatikot();
-    if (c.vuodenLoppu) vuodenLoppu(Answer::No);
-    else normaaliKuukausi();
+    if (c.vuodenLoppu)
+      vuodenLoppu(Answer::No);
+    else
+      normaaliKuukausi();
     EXPECT_TRUE(näkyi(c.laatikot));
     const auto& merkinnät = tila().tapah.merkinnät();
     std::size_t palkka = merkinnät.size() - 3;  // below the bonus and the month's own entry
@@ -363,5 +370,5 @@ TEST_F(Kuukausi, WholeMonthPlaysEveryStepInOrder) {
   EXPECT_EQ(tila().kautunnettu[0], -6);
   EXPECT_EQ(tila().kautunnettu[1], -2);
   EXPECT_EQ(tila().tapah.teksti(), "TAMMIKUU: \r\n" + vitamiini + "\r\n\r\n" +
-                                    "Palkkoihin meni 500\r\n\r\n" + tervetuloteksti);
+                                       "Palkkoihin meni 500\r\n\r\n" + tervetuloteksti);
 }

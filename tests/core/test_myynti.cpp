@@ -42,6 +42,7 @@ TEST_F(Myynti, SlotSalesSellTheDrawButNeverMoreThanHeld) {
     const char* määräJälkeen;
     const char* rahaa;  // from 100
   } cases[] = {
+      // clang-format off
       {"arrows at 85 sell 7", HAMMER, 0, "Nuolia", "10", {7, 3, 1}, "Nuolia", "3", "814"},
       {"114,4 is rounded", HAMMER, 0, "Vettä", "4", {5, 3, 4}, "Ei ole", "0", "114"},
       {"3 units and a draw of 10 earn 3", HAMMER, 0, "Nuolia", "3", {10, 3, 1}, "Ei ole", "0",
@@ -62,6 +63,7 @@ TEST_F(Myynti, SlotSalesSellTheDrawButNeverMoreThanHeld) {
       {"a slot name with another case is no good", HAMMER, 0, "nuolia", "10", {7, 3, 1}, "nuolia",
        "10", "100"},
       {"an empty slot", HAMMER, 0, "Ei ole", "0", {7, 3, 1}, "Ei ole", "0", "100"},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);
@@ -88,8 +90,8 @@ TEST_F(Myynti, ReputationMovesEveryDraw) {
       {HAMMER, 7, 4, 5},  {HAMMER, 7, 5, 6},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << nimet[c.kaupunki] << " at " << c.maine << ", draw "
-                                    << c.arvottu);
+    SCOPED_TRACE(testing::Message()
+                 << nimet[c.kaupunki] << " at " << c.maine << ", draw " << c.arvottu);
     // Saws sell the smallest draw in the north, water in Hammer Field.
     kauppa(0, c.kaupunki);
     paikka(0, 0) = {c.kaupunki == NORTH ? "Sahoja" : "Vettä", "100"};
@@ -122,8 +124,8 @@ TEST_F(Myynti, WalletIsRoundedAtTheEndOfEachPass) {
   struct Case {
     const char* rahaa;
     const char* pyöristetty;
-  } cases[] = {{"100,4", "100"}, {"100,5", "100"}, {"101,5", "102"}, {"32767,4", "32767"},
-               {"-0,4", "0"},    {"-32768,4", "-32768"}};
+  } cases[] = {{"100,4", "100"},     {"100,5", "100"}, {"101,5", "102"},
+               {"32767,4", "32767"}, {"-0,4", "0"},    {"-32768,4", "-32768"}};
   for (const auto& c : cases) {
     tila().rahaa = c.rahaa;
     kysyntä(HAMMER, {5, 3, 1});
@@ -165,6 +167,7 @@ TEST_F(Myynti, TransferPromptAsksUntilTheAccountCanTakeTheAmount) {
     const char* rahaaLopuksi;
     int tiliLopuksi;
   } cases[] = {
+      // clang-format off
       {"Cancel, a word and 40000 ask again; 2,5 moves 2", "32767,6", 0,
        {"", "paljon", "40000", "2,5"}, "32766", 2},
       {"the account takes at most up to 32767", "32767,6", 32000, {"5000", "767"}, "32001", 32767},
@@ -174,6 +177,7 @@ TEST_F(Myynti, TransferPromptAsksUntilTheAccountCanTakeTheAmount) {
       {"a full account leaves the wallet unrounded", "40000,4", 32000, {"767"}, "39233,4", 32767},
       // Money into the account cannot lift a wallet below the range: asked once only.
       {"a wallet far below zero stays unrounded", "-40000,5", 0, {"0"}, "-40000,5", 0},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kuvaus);

@@ -72,6 +72,7 @@ TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
     std::vector<std::string> laatikot{};
     bool avautuu = false;
   } cases[] = {
+      // clang-format off
       {.nimi = "no row", .rivi = -1, .laatikot = {valitse}},
       {.nimi = "heading 0", .rivi = 0, .laatikot = {valitse}},
       {.nimi = "heading 1", .rivi = 1, .laatikot = {valitse}},
@@ -125,6 +126,7 @@ TEST_F(Osto, BuyButtonRefusesInItsOrderAndOpensTheDialogOtherwise) {
       {.nimi = "no shop", .rivi = VETTÄ, .kaupat = 0, .laatikot = {kysymys("Vettä"), eiKauppoja}},
       {.nimi = "shops only after slot 0", .rivi = VETTÄ, .kaupat = 0b00100,
        .laatikot = {kysymys("Vettä"), eiKauppoja}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nimi);
@@ -198,12 +200,14 @@ TEST_F(Osto, BillFollowsEachEditOfTheQuantity) {
     const char* määrä;
     const char* lasku;
   } cases[] = {
+      // clang-format off
       {KIRVEITÄ, "10", "6500"}, {MEHUA, "2,5", "50"}, {MEHUA, "1", "20"},
       {MEHUA, "0", "0"},        {MEHUA, "-3", "0"},   {MEHUA, "0,5", "0"},
       {MEHUA, "", "0"},         {MEHUA, "abc", "20"}, {MEHUA, " ", "20"},
       {MEHUA, "1e2", "20"},     {MEHUA, " 3 ", "60"}, {-1, "5", "20"},
       {11, "5", "20"},          {11, "", "0"},        {11, "-1", "0"},
       {MEHUA, kaukaMäärä.c_str(), "20"},  // a bill beyond any number is not written
+      // clang-format on
   };
   for (auto c : cases) {
     // The bill before the edit is the one for a single unit of juice.
@@ -226,6 +230,7 @@ TEST_F(Osto, OkStoresIntoTheFirstFittingGoodsSlotAndCharges) {
     Paikat jälkeen;
     const char* rahaa;
   } cases[] = {
+      // clang-format off
       {"same good stacks", {{{"Mehua", "4"}, {"Vettä", "5"}, E, E, E}}, "10",
        {{{"Mehua", "4"}, {"Vettä", "15"}, E, E, E}}, "14970"},
       {"first empty slot wins", {{E, {"Mehua", "1"}, {"Vettä", "2"}, E, E}}, "10",
@@ -249,6 +254,7 @@ TEST_F(Osto, OkStoresIntoTheFirstFittingGoodsSlotAndCharges) {
       {"a word", {{E, E, E, E, E}}, "kymmenen", {{E, E, E, E, E}}, "15000"},
       // Its cost is beyond any number: buying it would make the goods free.
       {"beyond any number", {{E, E, E, E, E}}, kaukaMäärä.c_str(), {{E, E, E, E, E}}, "15000"},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nimi);

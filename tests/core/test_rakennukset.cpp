@@ -24,6 +24,7 @@ struct Laji {
 };
 
 const Laji lajit[] = {
+    // clang-format off
     {KASVIMAA, 2500, 1500, "Oletko varma että haluat perustaa kasvimaan? Se tulisi maksamaan 2500.",
      "Oletko varma että haluat perustaa kasvimaan? Se tulisi maksamaan 1500.",
      "Et voi tehdä mitää Kasvimaallesi sillä sitä rakennetaan.",
@@ -51,6 +52,7 @@ const Laji lajit[] = {
      "Et voi tehdä mitää Rautasepän pajallesi sillä sitä rakennetaan.",
      "Et voi tehdä mitään Rautasepän pajallesi koska sitä rakennetaan.",
      "Rautasepän pajasi kehitys on valmis.", 14},
+    // clang-format on
 };
 
 const char* const merkki = "    (S)";
@@ -84,8 +86,7 @@ class Rakennukset : public AloitettuPeli {
     for (auto it = alusta.kuvat.rbegin(); it != alusta.kuvat.rend(); ++it)
       if (it->first == kuva) {
         std::string polku = it->second;
-        std::replace(polku.begin(), polku.end(), std::filesystem::path::preferred_separator,
-                     '\\');
+        std::replace(polku.begin(), polku.end(), std::filesystem::path::preferred_separator, '\\');
         return polku;
       }
     return "<none>";
@@ -128,7 +129,7 @@ TEST_F(Rakennukset, TheWalletPaysWhenItCoversTheCostAndIsRefusedAfterTheQuestion
   struct Case {
     const char* rahaa;
     const char* jälkeen;  // nullptr: refused
-  } cases[] = {{"2600,5", "600,5"}, {"2000", "0"},    {"40000", "38000"},
+  } cases[] = {{"2600,5", "600,5"}, {"2000", "0"},   {"40000", "38000"},
                {"1999,5", nullptr}, {"-5", nullptr}, {"0", nullptr}};
   for (auto c : cases) {
     SCOPED_TRACE(c.rahaa);
@@ -279,8 +280,11 @@ TEST_F(Rakennukset, ADisabledButtonOrAnUnknownKindDoesNothing) {
   struct Case {
     int taso;
     void (Peli::*nappi)(int);
-  } cases[] = {{0, &Peli::command10Click}, {0, &Peli::command11Click}, {1, &Peli::command9Click},
-               {2, &Peli::command9Click},  {2, &Peli::command10Click}};
+  } cases[] = {{0, &Peli::command10Click},
+               {0, &Peli::command11Click},
+               {1, &Peli::command9Click},
+               {2, &Peli::command9Click},
+               {2, &Peli::command10Click}};
   tila().rahaa = "10000";
   for (auto c : cases) {
     aseta(KARJAFARMI, c.taso, 0);

@@ -67,6 +67,7 @@ TEST_F(Rakennusnakyma, ThePictureFollowsTheCounterWhileSomethingIsUnderWayElseTh
     int laji, taso, laskuri;
     std::vector<std::string> tiedostot;  // in the order they are loaded
   } cases[] = {
+      // clang-format off
       {KASVIMAA, 0, 0, {ei}},
       {KASVIMAA, 1, 0, {"rakennus kuvat\\kasvimaa\\kasvimaa valmis1.bmp"}},
       {KASVIMAA, 2, 0, {"rakennus kuvat\\kasvimaa\\kasvimaa valmis2.bmp"}},
@@ -94,6 +95,7 @@ TEST_F(Rakennusnakyma, ThePictureFollowsTheCounterWhileSomethingIsUnderWayElseTh
       {RAUTASEPPÄ, 0, 1, {ei, "rakennus kuvat\\rautaseppä\\rautaseppä kesken1.bmp"}},
       {RAUTASEPPÄ, 0, 2, {ei, "rakennus kuvat\\rautaseppä\\rautaseppä kesken2.bmp"}},
       {RAUTASEPPÄ, 3, 0, {}},  // a level without a picture leaves the one shown
+      // clang-format on
   };
   for (const auto& c : cases) {
     std::vector<std::string> odotetut;
@@ -106,16 +108,15 @@ TEST_F(Rakennusnakyma, ThePictureFollowsTheCounterWhileSomethingIsUnderWayElseTh
   for (int laji = 0; laji < 5; ++laji) ladatut(laji, tasot[laji], laskurit[laji]);
   alusta.kuvat.clear();
   sisus.rakennustenkuvat();
-  EXPECT_EQ(alusta.kuvat,
-            (std::vector<std::pair<int, std::string>>{
-                {5, polku("rakennus kuvat\\kasvimaa\\kasvimaa valmis1.bmp")},
-                {5, polku("rakennus kuvat\\kasvimaa\\kasvimaa kesken2.bmp")},
-                {1, polku(ei)},
-                {1, polku("rakennus kuvat\\puupaja\\puupaja kesken1.bmp")},
-                {2, polku("rakennus kuvat\\majatalo\\majatalo valmis1.bmp")},
-                {3, polku(ei)},
-                {3, polku("rakennus kuvat\\karjafarmi\\karjafarmi kesken1.bmp")},
-                {4, polku("rakennus kuvat\\rautaseppä\\rautaseppä valmis3.bmp")}}));
+  EXPECT_EQ(alusta.kuvat, (std::vector<std::pair<int, std::string>>{
+                              {5, polku("rakennus kuvat\\kasvimaa\\kasvimaa valmis1.bmp")},
+                              {5, polku("rakennus kuvat\\kasvimaa\\kasvimaa kesken2.bmp")},
+                              {1, polku(ei)},
+                              {1, polku("rakennus kuvat\\puupaja\\puupaja kesken1.bmp")},
+                              {2, polku("rakennus kuvat\\majatalo\\majatalo valmis1.bmp")},
+                              {3, polku(ei)},
+                              {3, polku("rakennus kuvat\\karjafarmi\\karjafarmi kesken1.bmp")},
+                              {4, polku("rakennus kuvat\\rautaseppä\\rautaseppä valmis3.bmp")}}));
 }
 
 TEST_F(Rakennusnakyma, AMissingPictureIsReportedOnceAndTheOthersStillLoad) {

@@ -14,11 +14,11 @@ using Hinnat = std::array<int, 16>;
 
 // The current prices in the goods table's order, by their own fields.
 constexpr std::array<Kenttä, 16> hintakentät{
-    &Pelitila::vesihinta,      &Pelitila::mehuhinta,        &Pelitila::maitohinta,
-    &Pelitila::leipähinta,     &Pelitila::laatuleipähinta,  &Pelitila::lihaahinta,
-    &Pelitila::laatulihahinta, &Pelitila::perunoitahinta,   &Pelitila::vihanneksiahinta,
-    &Pelitila::kirveitähinta,  &Pelitila::sahojahinta,      &Pelitila::miekkahinta,
-    &Pelitila::keihäitähinta,  &Pelitila::jousiahinta,      &Pelitila::laatujousiahinta,
+    &Pelitila::vesihinta,      &Pelitila::mehuhinta,       &Pelitila::maitohinta,
+    &Pelitila::leipähinta,     &Pelitila::laatuleipähinta, &Pelitila::lihaahinta,
+    &Pelitila::laatulihahinta, &Pelitila::perunoitahinta,  &Pelitila::vihanneksiahinta,
+    &Pelitila::kirveitähinta,  &Pelitila::sahojahinta,     &Pelitila::miekkahinta,
+    &Pelitila::keihäitähinta,  &Pelitila::jousiahinta,     &Pelitila::laatujousiahinta,
     &Pelitila::nuoliahinta};
 
 constexpr Hinnat suunnitellut{3, 20, 15, 34, 62, 65, 99, 48, 67, 650, 490, 890, 555, 590, 720, 85};
@@ -55,6 +55,7 @@ TEST_F(Tapahtuma, EachRollRangeHasItsTextAndPrices) {
     std::string teksti;
     Hinnat hinnat;  // from the design prices
   } cases[] = {
+      // clang-format off
       {1, 2,
        "Taikuri tuli kaupuunkiin Hammer Field. Hän näytti pari taikaa ja selitti mitkä ainekset "
        "niihin tarvitaan ja siksi kyseisten ainesten hinta on noussut.\r\n\r\nKyseiset ainekset "
@@ -85,6 +86,7 @@ TEST_F(Tapahtuma, EachRollRangeHasItsTextAndPrices) {
       {12, 13, "Pienehko epidemia kaupungissa. Pari kuolee ja hinnat laskevat hiukan.",
        {2, 17, 12, 34, 62, 54, 82, 40, 56, 542, 408, 890, 462, 492, 600, 71}},
       {14, 20, hiljainen, suunnitellut},
+      // clang-format on
   };
   for (const auto& c : cases) {
     for (int heitto : {c.pienin, c.suurin}) {
@@ -119,6 +121,7 @@ TEST_F(Tapahtuma, NewPricesRoundHalvesToEvenAndStopAtTheTop) {
     Kenttä hinta;
     int ennen, jälkeen;
   } cases[] = {
+      // clang-format off
       {5, &Pelitila::mehuhinta, 15, 20},  // 19,5
       {5, &Pelitila::mehuhinta, 25, 32},  // 32,5
       {1, &Pelitila::vesihinta, 1, 1},   {1, &Pelitila::vesihinta, 2, 2},
@@ -126,6 +129,7 @@ TEST_F(Tapahtuma, NewPricesRoundHalvesToEvenAndStopAtTheTop) {
       {12, &Pelitila::vesihinta, 0, 0},
       {3, &Pelitila::nuoliahinta, 27307, 32767},  // 32768,4
       {3, &Pelitila::nuoliahinta, 30000, 32767},
+      // clang-format on
   };
   for (const auto& c : cases) {
     ASSERT_TRUE((tila().*c.hinta).aseta(c.ennen));

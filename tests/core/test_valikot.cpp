@@ -183,42 +183,46 @@ TEST_F(Valikot, ReputationHelpBreaksLinesWithCrAloneAndShowsBothCities) {
   ASSERT_TRUE(tila().kautunnettu[0].aseta(-100));
   ASSERT_TRUE(tila().kautunnettu[1].aseta(57));
   peli.aputClick(3);
-  EXPECT_TRUE(näkyi({"(i) Olla tunnettu kaupungissa on tärkeätä: " + rivitetty({
-            {"On tärkeätä olla tunnettu kaupungeissa koska jos olet tunnettu ihmiset käyvät "
-             "useammin luonasi.",
-             "\r"},
-            {"Olla tunnettu on kummiskin tärkeämpää olla Hammer Field:issä kun North Back "
-             "Woods:issa koska Hammer Field on paljon sivistyneempää kansaa kuin North Back "
-             "Woods.",
-             "\r\r"},
-            {"Suosiotasi voit nostattaa esim:", "\r\r"},
-            {"- Myymällä laatutuotteita tavallisten sijaan.", "\r"},
-            {"- Tukemalla kaupunkia rahallisesti.", "\r"},
-            {"- Osallistumalla kaikkiin toimiin jotka kunkku järjestää.", "\r\r"},
-            {"Tunnettu arvo on max 100 ja min -100", "\r\r"},
-            {"Tällä hetkellä olet Hammer Field:issä:                                 -100", "\r"},
-            {"Tällä hetkellä olet North Back Woods:issa:                        57", ""},
-        })}));
+  EXPECT_TRUE(näkyi(
+      {"(i) Olla tunnettu kaupungissa on tärkeätä: " +
+       rivitetty({
+           {"On tärkeätä olla tunnettu kaupungeissa koska jos olet tunnettu ihmiset käyvät "
+            "useammin luonasi.",
+            "\r"},
+           {"Olla tunnettu on kummiskin tärkeämpää olla Hammer Field:issä kun North Back "
+            "Woods:issa koska Hammer Field on paljon sivistyneempää kansaa kuin North Back "
+            "Woods.",
+            "\r\r"},
+           {"Suosiotasi voit nostattaa esim:", "\r\r"},
+           {"- Myymällä laatutuotteita tavallisten sijaan.", "\r"},
+           {"- Tukemalla kaupunkia rahallisesti.", "\r"},
+           {"- Osallistumalla kaikkiin toimiin jotka kunkku järjestää.", "\r\r"},
+           {"Tunnettu arvo on max 100 ja min -100", "\r\r"},
+           {"Tällä hetkellä olet Hammer Field:issä:                                 -100", "\r"},
+           {"Tällä hetkellä olet North Back Woods:issa:                        57", ""},
+       })}));
 }
 
 TEST_F(Valikot, AboutBoxNamesVersionLanguageAndTeam) {
   peli.aputClick(5);
-  EXPECT_TRUE(näkyi({"(?) Markkahuuma v.2.12: " + rivitetty({
-            {"Markkahuuma v.2.12", "\r\r"},
-            {"Tämä ohjelma on suomalaisten tekemä(kuten kielestä näkyy).", "\r\r"},
-            {"Ohjelma on kirjoitettu C++-kielellä (C++20) Qt 6 -kirjaston päälle.", "\r\r"},
-            {"Tämä versio ohjelmasta on v.2.12. Voit kummiskin luottaa siihen että varmasti "
-             "teen monta modia tähän. Kuten semmonen jossa ois oikeat suomalaiset kaupungit.",
-             "\r\r"},
-            {"Tiimi joka on tehnyt ohjelman:", "\r\r"},
-            {"Ohjelmointi: Markkahuuma-tiimi", "\r"},
-            {"Suunnittelu: Markkahuuma-tiimi", "\r"},
-            {"Grafiikka: Markkahuuma-tiimi", "\r\n"},
-            {"Piirrokset: Markkahuuma-tiimi", "\r\n"},
-            {"Testaus: Markkahuuma-tiimi", "\r\r"},
-            {"Kiitos että olet vaivautunut pelaamaan tätä peliä.", "\r\r"},
-            {"Huom: Jos haluat nähdä kartan tästä fantasia maailmasta niin avaa tiedosto: "
-             "maa_kartta.bmp",
-             ""},
-        })}));
+  EXPECT_TRUE(
+      näkyi({"(?) Markkahuuma v.2.12: " +
+             rivitetty({
+                 {"Markkahuuma v.2.12", "\r\r"},
+                 {"Tämä ohjelma on suomalaisten tekemä(kuten kielestä näkyy).", "\r\r"},
+                 {"Ohjelma on kirjoitettu C++-kielellä (C++20) Qt 6 -kirjaston päälle.", "\r\r"},
+                 {"Tämä versio ohjelmasta on v.2.12. Voit kummiskin luottaa siihen että varmasti "
+                  "teen monta modia tähän. Kuten semmonen jossa ois oikeat suomalaiset kaupungit.",
+                  "\r\r"},
+                 {"Tiimi joka on tehnyt ohjelman:", "\r\r"},
+                 {"Ohjelmointi: Markkahuuma-tiimi", "\r"},
+                 {"Suunnittelu: Markkahuuma-tiimi", "\r"},
+                 {"Grafiikka: Markkahuuma-tiimi", "\r\n"},
+                 {"Piirrokset: Markkahuuma-tiimi", "\r\n"},
+                 {"Testaus: Markkahuuma-tiimi", "\r\r"},
+                 {"Kiitos että olet vaivautunut pelaamaan tätä peliä.", "\r\r"},
+                 {"Huom: Jos haluat nähdä kartan tästä fantasia maailmasta niin avaa tiedosto: "
+                  "maa_kartta.bmp",
+                  ""},
+             })}));
 }

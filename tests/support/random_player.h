@@ -15,16 +15,15 @@ namespace markka::support {
 class Chooser {
  public:
   virtual ~Chooser() = default;
-  virtual int pick(int count) = 0;          // 0..count-1
-  virtual std::string anyText() = 0;        // arbitrary bytes
+  virtual int pick(int count) = 0;    // 0..count-1
+  virtual std::string anyText() = 0;  // arbitrary bytes
 };
 
 // Texts a player may type: numbers at every edge, and things that are not numbers.
 inline constexpr std::array<std::string_view, 28> typedTexts{
-    "",      " ",      "abc",   "0",     "1",       "2",      "3",     "4",     "5",
-    "6",     "-5",     "2,5",   "12,5",  "1000",    "1000,5", "5000",  "32000", "32767",
-    "32768", "40000",  "-32769", "1e5",  "1.5",     ",",      "-",     " 12 ", "99999999",
-    "-10000000"};
+    "",       " ",   "abc",  "0",    "1",      "2",    "3",        "4",        "5",     "6",
+    "-5",     "2,5", "12,5", "1000", "1000,5", "5000", "32000",    "32767",    "32768", "40000",
+    "-32769", "1e5", "1.5",  ",",    "-",      " 12 ", "99999999", "-10000000"};
 
 class PlayerPlatform : public Platform {
  public:
@@ -37,8 +36,7 @@ class PlayerPlatform : public Platform {
     if (buttons == Buttons::Ok) return Answer::Ok;
     return chooser_.pick(4) == 0 ? Answer::No : Answer::Yes;
   }
-  std::string inputBox(const std::string&, const std::string& title,
-                       const std::string&) override {
+  std::string inputBox(const std::string&, const std::string& title, const std::string&) override {
     // The wallet-full prompt repeats until it gets a usable amount; a real player
     // gets there, so after a few tries this one does too.
     sameTitle_ = title == lastTitle_ ? sameTitle_ + 1 : 0;
@@ -56,7 +54,8 @@ class PlayerPlatform : public Platform {
 
   std::string typedText() {
     int k = chooser_.pick(static_cast<int>(typedTexts.size()) + 1);
-    if (k < static_cast<int>(typedTexts.size())) return std::string(typedTexts[static_cast<std::size_t>(k)]);
+    if (k < static_cast<int>(typedTexts.size()))
+      return std::string(typedTexts[static_cast<std::size_t>(k)]);
     return chooser_.anyText();
   }
   void runPosted() {
@@ -92,29 +91,40 @@ inline bool playOneStep(Peli& peli, PlayerPlatform& platform, Chooser& chooser) 
   const int i = chooser.pick(5);
   auto shown = [&](Window w) { return peli.näkyvissä(w); };
 
-  const Action title[] = {
-      [&] { peli.form2Label2Click(); }, [&] { peli.form2Label2Click(); },
-      [&] { peli.form2Label3Click(); }, [&] { if (chooser.pick(50) == 0) peli.form2Label4Click(); }};
-  const Action options[] = {
-      [&] { peli.form3Label1Click(); }, [&] { peli.form3Label2Click(); },
-      [&] { peli.valitseAset(chooser.pick(2)); }};
-  const Action main[] = {
-      [&] { peli.command1Click(); },     [&] { peli.command2Click(); },
-      [&] { peli.command3Click(); },     [&] { peli.command4Click(); },
-      [&] { peli.command5Click(); },     [&] { peli.command6Click(); },
-      [&] { peli.command7Click(); },     [&] { peli.command8Click(); },
-      [&] { peli.command8Click(); },     [&] { peli.command9Click(i); },
-      [&] { peli.command10Click(i); },   [&] { peli.command11Click(i); },
-      [&] { peli.command12Click(); },    [&] { peli.lopkauClick(i); },
-      [&] { peli.list1Valitse(chooser.pick(22) - 2); },
-      [&] { peli.form1Klikattu(); },     [&] { peli.tielClick(1 + chooser.pick(2)); },
-      [&] { if (chooser.pick(50) == 0) peli.tielClick(4); },
-      [&] { peli.aputClick(1 + chooser.pick(5)); },
-      [&] { if (chooser.pick(50) == 0) peli.form1Sulje(); }};
-  const Action dialog[] = {
-      [&] { peli.määräChange(platform.typedText()); }, [&] { peli.kauppatValitse(i); },
-      [&] { peli.form4Command1Click(); },             [&] { peli.form4Sulje(); },
-      [&] { peli.form4Klikattu(); }};
+  const Action title[] = {[&] { peli.form2Label2Click(); }, [&] { peli.form2Label2Click(); },
+                          [&] { peli.form2Label3Click(); },
+                          [&] {
+                            if (chooser.pick(50) == 0) peli.form2Label4Click();
+                          }};
+  const Action options[] = {[&] { peli.form3Label1Click(); }, [&] { peli.form3Label2Click(); },
+                            [&] { peli.valitseAset(chooser.pick(2)); }};
+  const Action main[] = {[&] { peli.command1Click(); },
+                         [&] { peli.command2Click(); },
+                         [&] { peli.command3Click(); },
+                         [&] { peli.command4Click(); },
+                         [&] { peli.command5Click(); },
+                         [&] { peli.command6Click(); },
+                         [&] { peli.command7Click(); },
+                         [&] { peli.command8Click(); },
+                         [&] { peli.command8Click(); },
+                         [&] { peli.command9Click(i); },
+                         [&] { peli.command10Click(i); },
+                         [&] { peli.command11Click(i); },
+                         [&] { peli.command12Click(); },
+                         [&] { peli.lopkauClick(i); },
+                         [&] { peli.list1Valitse(chooser.pick(22) - 2); },
+                         [&] { peli.form1Klikattu(); },
+                         [&] { peli.tielClick(1 + chooser.pick(2)); },
+                         [&] {
+                           if (chooser.pick(50) == 0) peli.tielClick(4);
+                         },
+                         [&] { peli.aputClick(1 + chooser.pick(5)); },
+                         [&] {
+                           if (chooser.pick(50) == 0) peli.form1Sulje();
+                         }};
+  const Action dialog[] = {[&] { peli.määräChange(platform.typedText()); },
+                           [&] { peli.kauppatValitse(i); }, [&] { peli.form4Command1Click(); },
+                           [&] { peli.form4Sulje(); }, [&] { peli.form4Klikattu(); }};
 
   auto runOne = [&](const auto& group) {
     group[static_cast<std::size_t>(chooser.pick(static_cast<int>(std::size(group))))]();
@@ -130,9 +140,12 @@ inline bool playOneStep(Peli& peli, PlayerPlatform& platform, Chooser& chooser) 
       }
       [[fallthrough]];
     default:
-      if (shown(Window::Form1)) runOne(main);
-      else if (shown(Window::Form3)) runOne(options);
-      else runOne(title);
+      if (shown(Window::Form1))
+        runOne(main);
+      else if (shown(Window::Form3))
+        runOne(options);
+      else
+        runOne(title);
   }
   platform.runPosted();
   return !peli.lopetettu();

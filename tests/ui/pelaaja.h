@@ -4,8 +4,8 @@
 // those lines with the lines expected, clicks delivered through the window as the
 // window system does, and the first steps of a game as the player takes them.
 #include <QApplication>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>

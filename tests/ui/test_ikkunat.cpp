@@ -400,7 +400,8 @@ class Ikkunat : public QObject {
     // A click anywhere in an option's box selects it, not only on its caption.
     sovellus.platform.run([](Peli& p) { sisään(p).form4->käytössä[1] = true; });
     auto* toinen = osa<QRadioButton>(osto, "kauppat(1)");
-    QTest::mouseClick(toinen, Qt::LeftButton, {}, QPoint(toinen->width() - 4, toinen->height() / 2));
+    QTest::mouseClick(toinen, Qt::LeftButton, {},
+                      QPoint(toinen->width() - 4, toinen->height() / 2));
     QCOMPARE(sovellus.peli.form4()->kauppat, 1);
     sovellus.platform.run([](Peli& p) {
       sisään(p).form4->kauppat = 0;
@@ -497,9 +498,9 @@ class Ikkunat : public QObject {
     QCOMPARE(pelaaja.nähdyt[0].napit, QStringList({"OK"}));
     QCOMPARE(pelaaja.nähdyt[2].valittuTeksti, QString("1000"));  // typing replaces the proposal
     QCOMPARE(pelaaja.nähdyt[2].napit, QStringList({"OK", "Peruuta"}));
-    VERTAA_LAATIKOT(pelaaja.otaRivit(), {"(i) Otsikko: a\nb\nc\nd", "(?) Kysymys: <b>x</b> → Kyllä",
-                                         "Siirto: Paljonko?\nTililläsi [1000] → \"älä\"",
-                                         "Otsikko: Kehote → Peruuta"});
+    VERTAA_LAATIKOT(pelaaja.otaRivit(),
+                    {"(i) Otsikko: a\nb\nc\nd", "(?) Kysymys: <b>x</b> → Kyllä",
+                     "Siirto: Paljonko?\nTililläsi [1000] → \"älä\"", "Otsikko: Kehote → Peruuta"});
   }
 };
 

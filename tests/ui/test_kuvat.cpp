@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "game/teksti.h"
 #include "game/sisus.h"
+#include "game/teksti.h"
 #include "pelaaja.h"
 #include "ui/application.h"
 #include "ui/form1.h"

@@ -56,8 +56,9 @@ constexpr std::array<Rakennus, 5> rakennukset{{{"Kasvimaa", "kasvimaa", 5},
 
 // The question that founding and developing ask alike, answered Yes.
 QString perustetaanko(const char* mitä, int hinta) {
-  return QString("Perustetaanko?: Oletko varma että haluat perustaa %1? Se tulisi maksamaan "
-                 "%2. → Kyllä")
+  return QString(
+             "Perustetaanko?: Oletko varma että haluat perustaa %1? Se tulisi maksamaan "
+             "%2. → Kyllä")
       .arg(QString::fromUtf8(mitä))
       .arg(hinta);
 }
@@ -77,8 +78,9 @@ const QString ravintolanTyyppi =
     "Huono hotelli. Maksaa 10000 alotus, 500 ylläpito.\n\n5 - Hieno hotelli. Maksaa 15000 "
     "alotus, 600 ylläpito. → ";
 QString ravintolaTänne(const char* kaupunki) {
-  return QString("Ravintola tänne?: Oletko varma että haluat perustaa ravintolan %1:iin?\nSe "
-                 "tulisi maksamaan 2 000 - 15 000. → Kyllä")
+  return QString(
+             "Ravintola tänne?: Oletko varma että haluat perustaa ravintolan %1:iin?\nSe "
+             "tulisi maksamaan 2 000 - 15 000. → Kyllä")
       .arg(kaupunki);
 }
 // "Perusta kauppa tänne" where a shop costs this much, answered Yes, and its notice.
