@@ -4,9 +4,9 @@
 // its tests and benchmarks include this header; the shell sees the game only
 // through game/peli.h.
 //
-// The shell may not include this header, and the compiler sees to it: the window
-// library and the program are built with MARKKA_KUORI defined.
-#ifdef MARKKA_KUORI
+// The shell may not include this header, and the compiler sees to it: the shell's
+// sources are compiled with MARKKA_SHELL defined.
+#ifdef MARKKA_SHELL
 #error "the shell shows the game and calls its handlers: it does not reach inside"
 #endif
 

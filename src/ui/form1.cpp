@@ -122,7 +122,6 @@ class GoodsRows : public QStyledItemDelegate {
 Form1::Form1(QtPlatform& platform) : platform_(platform) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Markkahuuma"));
-  setWindowIcon(QIcon(QStringLiteral(":/kuvat/ikoni.bmp")));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);

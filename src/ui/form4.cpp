@@ -126,6 +126,9 @@ void Form4::refresh(const Ostoikkuna& fields) {
 void Form4::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   describeToX11(this);  // before the window manager takes the window
+  // Only when the game shows it: restored after a minimised main window, the dialog
+  // keeps a half-typed quantity as it was.
+  if (event->spontaneous()) return;
   määrä_->setFocus();
   määrä_->selectAll();
 }

@@ -214,6 +214,8 @@ class Tyopoyta : public QObject {
     QCOMPARE(pää->frameGeometry().topLeft(), QPoint(0, 0));
     QCOMPARE(ominaisuus(tunnus(pää), "_NET_WM_NAME"), QByteArray("Markkahuuma"));
     QVERIFY(ominaisuus(tunnus(pää), "_NET_WM_ICON"));
+    // The window offers no maximising; openbox still draws its maximise button, which
+    // then does nothing, on every window whose size is fixed.
     const QStringList teot = sallitut(tunnus(pää));
     QVERIFY2(teot.contains("_NET_WM_ACTION_MINIMIZE") && teot.contains("_NET_WM_ACTION_CLOSE") &&
                  !teot.contains("_NET_WM_ACTION_MAXIMIZE_VERT"),
