@@ -39,45 +39,40 @@ class Sisus {
   Window aktiivinen = Window::Form2;
   bool lopetettu = false;  // the program has ended: no handler runs any more
 
-  // ------------------------------------------------ title window Form2
-  void form2Label2Click();  // start a game
-  void form2Label3Click();  // open the options
-  void form2Label4Click();  // quit, after a question
-  void form2Sulje();        // the window system asks to close it: as the quit
-
-  // ------------------------------------------------ options window Form3
-  void form3Label1Click();  // ask for the starting money
-  void form3Label2Click();  // back to the title
-  void form3Sulje();        // the window system asks to close it: back to the title
+  // ------------------------------------------------ the handlers behind Peli's, one for one
+  // (game/peli.h says what each does)
+  void form2Label2Click();
+  void form2Label3Click();
+  void form2Label4Click();
+  void form2Sulje();
+  void form3Label1Click();
+  void form3Label2Click();
+  void form3Sulje();
   void valitseAset(int aset);
-
-  // ------------------------------------------------ main window Form1
-  void form1Sulje();     // close box: as "Lopeta"
-  void form1Klikattu();  // a mouse press anywhere on the main window
+  void form1Sulje();
+  void form1Klikattu();
   void list1Valitse(int rivi);
-  void command1Click() { kaupunkinappi(0); }  // "Hammer Field"
-  void command2Click() { kaupunkinappi(1); }  // "North Back Woods"
-  void command3Click();                       // found a shop
-  void command4Click();                       // gift to the city
-  void command5Click();                       // ask the city for money
-  void command6Click();                       // buy
-  void command7Click() {}                     // "Myydään takas" does nothing
-  void command8Click();                       // play a month
-  void command9Click(int laji);               // found a building
-  void command10Click(int laji);              // develop it
-  void command11Click(int laji);              // give it up
-  void command12Click();                      // found a restaurant
-  void lopkauClick(int paikka);               // close a shop
-  void tielClick(int index);                  // menu "Tiedosto"
-  void aputClick(int index);                  // menu "Apua"
+  void command1Click() { kaupunkinappi(0); }
+  void command2Click() { kaupunkinappi(1); }
+  void command3Click();
+  void command4Click();
+  void command5Click();
+  void command6Click();
+  void command7Click() {}
+  void command8Click();
+  void command9Click(int laji);
+  void command10Click(int laji);
+  void command11Click(int laji);
+  void command12Click();
+  void lopkauClick(int paikka);
+  void tielClick(int index);
+  void aputClick(int index);
   void timer1Timer();
-
-  // ------------------------------------------------ purchase dialog Form4
-  void form4Command1Click();  // OK
+  void form4Command1Click();
   void määräChange(const std::string& teksti);
   void kauppatValitse(int j);
-  void form4Sulje();     // close box: drops the purchase
-  void form4Klikattu();  // a mouse press on the dialog makes it the active window
+  void form4Sulje();
+  void form4Klikattu();
 
   // ------------------------------------------------ procedures shared by handlers
   void tavarattukkuun();
