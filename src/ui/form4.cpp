@@ -1,16 +1,12 @@
 #include "ui/form4.h"
 
-#include <xcb/xcb.h>
-
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
+#include <array>
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/qtplatform.h"
+#include "ui/x11.h"
 
 namespace markka::ui {
 namespace {
@@ -31,20 +27,9 @@ QLineEdit* makeField(QWidget* frame, const QString& name) {
 // buttons whatever its hints say; a toolbar's caption has the close box alone, and a
 // manager that knows no toolbar takes the next type, utility, as Qt has it.
 void describeToX11(QWidget* window) {
-  // Other platforms show the window as Qt has it (offscreen may hold an X
-  // connection of its own, without the window on it).
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection) return;
-  auto atom = [connection](const char* name) {
-    auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
-  };
+  xcb_connection_t* connection = x11Connection();
+  if (!connection) return;  // other platforms show the window as Qt has it
+  auto atom = [connection](const char* name) { return x11Atom(connection, name); };
   const auto id = static_cast<xcb_window_t>(window->winId());
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_NAME"),
                       atom("UTF8_STRING"), 8, 0, nullptr);

@@ -1,8 +1,6 @@
 // The game on a desktop: the real windows on an X server under a real window manager,
 // which frames and names them, and real key presses and clicks from the X server.
 // tyopoyta.sh starts the server (Xvfb) and the window manager (openbox) around it.
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -18,28 +16,20 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
+#include "ui/x11.h"
 
 using namespace markka;
 using namespace markka::ui;
 
 namespace {
 
-xcb_connection_t* yhteys() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
+xcb_connection_t* yhteys() { return x11Connection(); }
 
 xcb_window_t juuri() { return xcb_setup_roots_iterator(xcb_get_setup(yhteys())).data->root; }
 
 xcb_window_t tunnus(QWidget* ikkuna) { return static_cast<xcb_window_t>(ikkuna->winId()); }
 
-xcb_atom_t atomi(const char* nimi) {
-  auto kysely = xcb_intern_atom(yhteys(), 0, static_cast<std::uint16_t>(std::strlen(nimi)), nimi);
-  xcb_intern_atom_reply_t* vastaus = xcb_intern_atom_reply(yhteys(), kysely, nullptr);
-  const xcb_atom_t a = vastaus ? vastaus->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(vastaus);
-  return a;
-}
+xcb_atom_t atomi(const char* nimi) { return x11Atom(yhteys(), nimi); }
 
 // A property of a window as the window manager reads or writes it; none when unset.
 std::optional<QByteArray> ominaisuus(xcb_window_t ikkuna, const char* nimi) {
