@@ -1,7 +1,10 @@
 #include "ui/qtplatform.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -56,11 +59,42 @@ void QtPlatform::refresh() {
 
 // ------------------------------------------------------------------ boxes
 
+namespace {
+
+// A window manager writes a box's title in its caption beside the window's icon and
+// its buttons, and cuts what does not fit. Openbox's default theme sets the caption in
+// bold 8-point sans and takes up to 113 pixels of the client's width beyond the title
+// for its paddings, icon and three buttons; a few more make room for a face that
+// measures a little wider here than there.
+constexpr int captionExtra = 120;
+
+int captionWidth(const QString& title) {
+  return QFontMetrics(QFont(QStringLiteral("Sans"), 8, QFont::Bold)).horizontalAdvance(title) +
+         captionExtra;
+}
+
+// Prepares a box before it opens: it is owned by the window it blocks, so that the
+// window manager keeps the two together, and it is wide enough for its whole title.
+// The width goes through the row of buttons, which spans the box: a box works out its
+// own size as it opens and would drop a minimum set on itself.
+void prepareBox(QDialog& box, QWidget* owner, const QString& title) {
+  box.setWindowTitle(title);
+  if (owner) {
+    box.winId();
+    box.windowHandle()->setTransientParent(owner->windowHandle());
+  }
+  auto* buttons = box.findChild<QDialogButtonBox*>();
+  if (!buttons || !box.layout()) return;
+  const QMargins margins = box.layout()->contentsMargins();
+  buttons->setMinimumWidth(captionWidth(title) - margins.left() - margins.right());
+}
+
+}  // namespace
+
 Answer QtPlatform::messageBox(const std::string& text, const std::string& title, Buttons buttons,
                               Icon icon) {
   refresh();  // the player reads the box against the game as it stands now
   QMessageBox box;
-  box.setWindowTitle(toDisplay(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(toDisplay(text));
   box.setIcon(icon == Icon::Information ? QMessageBox::Information
@@ -72,6 +106,7 @@ Answer QtPlatform::messageBox(const std::string& text, const std::string& title,
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
+  prepareBox(box, boxOwner(), toDisplay(title));
   box.exec();
   if (buttons == Buttons::Ok) return Answer::Ok;
   return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
@@ -82,14 +117,32 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
   refresh();
   QInputDialog box;
   box.setInputMode(QInputDialog::TextInput);
-  box.setWindowTitle(toDisplay(title));
   box.setLabelText(toDisplay(prompt));
   box.setTextValue(QString::fromStdString(defaultText));
   box.setOkButtonText(QStringLiteral("OK"));
   box.setCancelButtonText(QStringLiteral("Peruuta"));
   if (auto* field = box.findChild<QLineEdit*>()) takeWholeText(field);
+  prepareBox(box, boxOwner(), toDisplay(title));
   if (box.exec() != QDialog::Accepted) return {};
   return box.textValue().toStdString();
+}
+
+// The game's window that a box blocks: the one the player is in, or the one under the
+// open box the player is in; when the player is in another program (a tick's box),
+// the game's front window.
+QWidget* QtPlatform::boxOwner() const {
+  constexpr std::array frontToBack{Window::Form4, Window::Form1, Window::Form3, Window::Form2};
+  auto shown = [this](Window window, const QWindow* handle) -> QWidget* {
+    QWidget* w = widget(window);
+    return w && w->isVisible() && (!handle || w->windowHandle() == handle) ? w : nullptr;
+  };
+  for (const QWindow* active = QGuiApplication::focusWindow(); active;
+       active = active->transientParent())
+    for (Window window : frontToBack)
+      if (QWidget* w = shown(window, active)) return w;
+  for (Window window : frontToBack)
+    if (QWidget* w = shown(window, nullptr)) return w;
+  return nullptr;
 }
 
 // ------------------------------------------------------------------ pictures

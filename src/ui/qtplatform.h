@@ -59,6 +59,7 @@ class QtPlatform final : public QObject, public Platform {
   Form3& ensureForm3();
   Form4& ensureForm4();
   QWidget* widget(Window window) const;
+  QWidget* boxOwner() const;
   void schedulePosted();
   void runPosted();
 

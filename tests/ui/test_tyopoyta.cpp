@@ -1,6 +1,7 @@
 // The game on a desktop: the real windows on an X server under a real window manager,
 // which frames and names them, and real key presses and clicks from the X server.
 // tyopoyta.sh starts the server (Xvfb) and the window manager (openbox) around it.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -22,6 +23,12 @@ using namespace markka;
 using namespace markka::ui;
 
 namespace {
+
+// Every wait on the desktop polls its condition up to a limit that a cold, loaded
+// machine meets (a condition that holds at once costs nothing), and a wait that gives
+// up says what it waited for.
+constexpr int odotusraja = 30'000;
+#define ODOTA(ehto, mitä) QTRY_VERIFY2_WITH_TIMEOUT((ehto), "gave up waiting for " mitä, odotusraja)
 
 xcb_connection_t* yhteys() { return x11Connection(); }
 
@@ -130,6 +137,9 @@ void kuvaRuutu(const QString& nimi) {
 
 // The player's keys, each pressed when the desktop shows what the player waits for
 // before it; the steps run from the event loop, also inside a modal box's own loop.
+// A step that does not come within the desktop's limit ends the play: the runner
+// closes every box still open, so that the handler waiting in it returns and the test
+// can say what never came.
 class Näppäilijä : public QObject {
  public:
   struct Askel {
@@ -143,27 +153,94 @@ class Näppäilijä : public QObject {
     kello_.setInterval(20);
     connect(&kello_, &QTimer::timeout, this, [this] { katso(); });
     kello_.start();
+    odotettu_.start();
   }
   bool valmis() const { return seuraava_ == askeleet_.size(); }
+  // Waits until every step is taken, or one has not come in time.
+  bool odota() {
+    while (!valmis() && !luovuttu_) QTest::qWait(20);
+    return valmis();
+  }
   QString odottaa() const {
-    return valmis() ? QString() : QString("waiting for ") + askeleet_[seuraava_].odotus;
+    return valmis() ? QString() : QString("gave up waiting for ") + askeleet_[seuraava_].odotus;
   }
   bool näppäimetPerillä = true;
 
  private:
   void katso() {
-    if (valmis() || !askeleet_[seuraava_].näkyy()) return;
+    if (valmis() || luovuttu_) return;
+    if (!askeleet_[seuraava_].näkyy()) {
+      if (odotettu_.hasExpired(odotusraja)) luovu();
+      return;
+    }
     const Askel& askel = askeleet_[seuraava_++];
+    odotettu_.restart();
     if (askel.nähdessä) askel.nähdessä();
     if (askel.näppäin) näppäimetPerillä = näppäin(askel.näppäin) && näppäimetPerillä;
   }
 
+  void luovu() {
+    luovuttu_ = true;
+    while (auto* laatikko = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      laatikko->done(0);
+  }
+
   std::vector<Askel> askeleet_;
   std::size_t seuraava_ = 0;
+  bool luovuttu_ = false;
+  QElapsedTimer odotettu_;
   QTimer kello_;
 };
 
 QWidget* fokuksessa() { return QApplication::focusWidget(); }
+
+// The columns of a window's caption that its title's letters take, from the first to
+// the last: the theme writes an active window's title in pure white, which neither its
+// icon nor its buttons hold. A title that the window manager cut shows other columns
+// than the whole title does in a wide window.
+QString otsikonSarakkeet(QWidget* ikkuna) {
+  const Kehys k = kehys(ikkuna);
+  const QImage kuva = QGuiApplication::primaryScreen()
+                          ->grabWindow(0, k.kulma.x(), k.kulma.y(), k.koko.width(), k.ylä)
+                          .toImage();
+  QString sarakkeet;
+  for (int x = 0; x < kuva.width(); ++x) {
+    bool kirjain = false;
+    for (int y = 1; y < kuva.height() - 1; ++y)
+      kirjain = kirjain || (kuva.pixel(x, y) & 0xffffff) == 0xffffff;
+    sarakkeet += kirjain ? '#' : '.';
+  }
+  const auto alku = sarakkeet.indexOf('#');
+  return alku < 0 ? QString() : sarakkeet.mid(alku, sarakkeet.lastIndexOf('#') - alku + 1);
+}
+
+// The title's columns in a window wide enough for any title.
+QString kokoOtsikko(const QString& otsikko) {
+  QWidget leveä;
+  leveä.setWindowTitle(otsikko);
+  leveä.setFixedSize(600, 40);
+  leveä.show();
+  leveä.activateWindow();
+  if (!QTest::qWaitFor([&] { return kehyksessä(&leveä) && leveä.isActiveWindow(); }, odotusraja))
+    return "no framed window of 600 pixels";
+  return otsikonSarakkeet(&leveä);
+}
+
+// The box the player is in, once the window manager has framed it.
+QWidget* kehystettyLaatikko() {
+  QWidget* laatikko = QApplication::activeModalWidget();
+  return laatikko && laatikko->isActiveWindow() && kehyksessä(laatikko) ? laatikko : nullptr;
+}
+
+std::optional<xcb_window_t> omistaja(QWidget* ikkuna) {
+  const auto l = luvut(tunnus(ikkuna), "WM_TRANSIENT_FOR");
+  return l.size() == 1 ? std::optional<xcb_window_t>(l[0]) : std::nullopt;
+}
+
+bool pienennetty(QWidget* ikkuna) {
+  const auto tila = luvut(tunnus(ikkuna), "WM_STATE");
+  return !näkyvissä(ikkuna) && !tila.empty() && tila[0] == 3;  // iconic
+}
 
 }  // namespace
 
@@ -182,16 +259,18 @@ class Tyopoyta : public QObject {
     Application sovellus;
     sovellus.start();
     Form2* otsikko = sovellus.platform.form2();
-    QTRY_VERIFY(näkyvissä(otsikko) && otsikko->isActiveWindow());
+    ODOTA(näkyvissä(otsikko) && otsikko->isActiveWindow(), "the title to be shown and active");
     QCOMPARE(paikka(tunnus(otsikko)), QPoint(0, 0));
     // The title takes the keys: Tab goes from hot spot to hot spot, which shows it.
     QWidget* ennen = fokuksessa();
     QVERIFY(näppäin("Tab"));
-    QTRY_VERIFY(fokuksessa() != ennen && dynamic_cast<HotSpot*>(fokuksessa()) &&
-                fokuksessa()->window() == otsikko);
+    ODOTA(fokuksessa() != ennen && dynamic_cast<HotSpot*>(fokuksessa()) &&
+              fokuksessa()->window() == otsikko,
+          "Tab to move the focus to another hot spot of the title");
     kuvaRuutu("tyopoyta-otsikko.png");
     QVERIFY(klikkaus({200, 300}));  // on the title's start spot
-    QTRY_VERIFY(sovellus.platform.form1() && kehyksessä(sovellus.platform.form1()));
+    ODOTA(sovellus.platform.form1() && kehyksessä(sovellus.platform.form1()),
+          "the main window to be shown in its frame");
     Form1* pää = sovellus.platform.form1();
 
     // The frame's outer corner is the screen's; the caption stands above the client area.
@@ -210,7 +289,8 @@ class Tyopoyta : public QObject {
     QVERIFY2(teot.contains("_NET_WM_ACTION_MINIMIZE") && teot.contains("_NET_WM_ACTION_CLOSE") &&
                  !teot.contains("_NET_WM_ACTION_MAXIMIZE_VERT"),
              qPrintable(teot.join(' ')));
-    QVERIFY(QTest::qWaitForWindowExposed(pää));
+    QVERIFY2(QTest::qWaitForWindowExposed(pää, odotusraja),
+             "gave up waiting for the main window to be drawn");
     kuvaRuutu("tyopoyta-paaikkuna.png");
 
     // Back to the title and a second start: the window comes back to the same corner.
@@ -219,11 +299,65 @@ class Tyopoyta : public QObject {
     sovellus.platform.run([](Peli& p) { p.tielClick(1); });
     VERTAA_LAATIKOT(pelaaja.otaRivit(), {"Pois?: Haluatko varmasti mennä alkuvalikkoon? "
                                          "Silloin tämä peli loppuisi. → Kyllä"});
-    QTRY_VERIFY(!näkyvissä(pää) && näkyvissä(otsikko) && otsikko->isActiveWindow());
+    ODOTA(!näkyvissä(pää) && näkyvissä(otsikko) && otsikko->isActiveWindow(),
+          "the title to be shown and active in place of the main window");
     QCOMPARE(paikka(tunnus(otsikko)), QPoint(0, 0));
     QVERIFY(klikkaus({200, 300}));
-    QTRY_VERIFY(kehyksessä(pää));
-    QTRY_COMPARE(kehys(pää).kulma, QPoint(0, 0));
+    ODOTA(kehyksessä(pää) && kehys(pää).kulma == QPoint(0, 0),
+          "the main window to be shown again with its frame at the screen's corner");
+  }
+
+  // A box is wide enough for its whole title in the window manager's caption, short
+  // or long, and belongs to the window it blocks: minimised, it takes the game with
+  // it, and the game brought back brings the box back.
+  void boxesShowTheirWholeTitleAndStayWithTheirWindow() {
+    Application sovellus;
+    sovellus.start();
+    sovellus.platform.run([](Peli& p) { p.form2Label2Click(); });
+    Form1* pää = sovellus.platform.form1();
+    ODOTA(kehyksessä(pää) && pää->isActiveWindow(), "the main window to be framed and active");
+    sovellus.platform.run([](Peli& p) { p.command1Click(); });
+
+    QMap<QString, QString> sarakkeet;  // by title
+    QMap<QString, std::optional<xcb_window_t>> omistajat;
+    auto katsoLaatikkoa = [&](const char* kuva) {
+      QWidget* laatikko = QApplication::activeModalWidget();
+      sarakkeet[laatikko->windowTitle()] = otsikonSarakkeet(laatikko);
+      omistajat[laatikko->windowTitle()] = omistaja(laatikko);
+      kuvaRuutu(kuva);
+    };
+    auto laatikkoAuki = [] { return kehystettyLaatikko() != nullptr; };
+    Näppäilijä osto({{"the box \"Osto.\" to be framed and active", laatikkoAuki, "Return",
+                      [&] { katsoLaatikkoa("tyopoyta-laatikko-osto.png"); }}});
+    sovellus.platform.run([](Peli& p) { p.command6Click(); });  // no good selected
+    QVERIFY2(osto.odota(), qPrintable(osto.odottaa()));
+
+    QWidget* lahja = nullptr;
+    Näppäilijä pelaaja({
+        {"the gift's input box to be framed and active", laatikkoAuki, nullptr,
+         [&] {
+           lahja = QApplication::activeModalWidget();
+           katsoLaatikkoa("tyopoyta-laatikko-lahja.png");
+           QVERIFY(xdotool({"windowminimize", QString::number(tunnus(lahja))}));
+         }},
+        {"the box and the main window to be minimised together",
+         [&] { return pienennetty(lahja) && pienennetty(pää); }, nullptr,
+         [&] {
+           QVERIFY(xdotool({"windowactivate", QString::number(tunnus(pää))}));
+         }},
+        {"the box to come back, active, with the main window",
+         [&] { return näkyvissä(pää) && kehystettyLaatikko() == lahja; }, "Escape"},
+    });
+    sovellus.platform.run([](Peli& p) { p.command4Click(); });
+    QVERIFY2(pelaaja.odota(), qPrintable(pelaaja.odottaa()));
+    tyhjennäJono();
+
+    for (const QString otsikko : {"Osto.", "Rahaa kaupungille!"}) {
+      QVERIFY2(sarakkeet.contains(otsikko), qPrintable(otsikko));
+      QCOMPARE(sarakkeet[otsikko], kokoOtsikko(otsikko));
+      QCOMPARE(omistajat[otsikko], std::optional(tunnus(pää)));
+    }
+    QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("15000"));  // the gift was cancelled
   }
 
   void purchaseByTabAndReturn() {
@@ -232,15 +366,16 @@ class Tyopoyta : public QObject {
     sovellus.platform.run([](Peli& p) { p.form2Label2Click(); });
     Form1* pää = sovellus.platform.form1();
     // Qt knows where the window manager put the window, so a point maps to the screen.
-    QTRY_VERIFY(kehyksessä(pää) && pää->isActiveWindow() &&
-                pää->geometry().topLeft() == paikka(tunnus(pää)));
+    ODOTA(kehyksessä(pää) && pää->isActiveWindow() &&
+              pää->geometry().topLeft() == paikka(tunnus(pää)),
+          "the main window to be framed, active and placed as Qt knows it");
     perustaKauppa(pää);
     pää->sstab1()->setCurrent(2);
     auto* lista = osa<QListWidget>(pää, "List1");
     // The good is picked with the mouse; the purchase itself takes only Tab and Return.
     QVERIFY(
         klikkaus(lista->viewport()->mapToGlobal(lista->visualItemRect(lista->item(2)).center())));
-    QTRY_VERIFY(lista->hasFocus() && lista->currentRow() == 2);
+    ODOTA(lista->hasFocus() && lista->currentRow() == 2, "the click to select water");
 
     QStringList laatikot;  // the question, with the button that the key pressed
     QPoint dialoginPaikka;
@@ -287,8 +422,7 @@ class Tyopoyta : public QObject {
          "Return"},
         {"the purchase dialog to be hidden", [&] { return dialogi() && !dialogi()->isVisible(); }},
     });
-    QVERIFY2(QTest::qWaitFor([&] { return pelaaja.valmis(); }, 15000),
-             qPrintable(pelaaja.odottaa()));
+    QVERIFY2(pelaaja.odota(), qPrintable(pelaaja.odottaa()));
     QVERIFY(pelaaja.näppäimetPerillä);
     tyhjennäJono();
 
@@ -308,7 +442,7 @@ class Tyopoyta : public QObject {
 
     // Shown again for the next purchase, the dialog stands where it stood, untitled.
     QVERIFY(avaaOsto(sovellus));
-    QTRY_VERIFY(kehyksessä(dialogi()));
+    ODOTA(kehyksessä(dialogi()), "the purchase dialog to be framed again");
     QCOMPARE(paikka(tunnus(dialogi())), QPoint(92, 107));
     QCOMPARE(ominaisuus(tunnus(dialogi()), "_NET_WM_NAME").value_or(""), QByteArray());
   }
