@@ -38,6 +38,27 @@ QStringList tabinPysäkit(QWidget* ikkuna) {
   return pysäkit;
 }
 
+// Presses Tab from this control until the focus reaches one of these controls, at most
+// `kertaa` times; returns the control reached, or none.
+QWidget* tabillaJohonkin(QWidget* alku, const QList<QWidget*>& kohteet, int kertaa = 4) {
+  alku->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < kertaa && !kohteet.contains(QApplication::focusWidget()); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QWidget* w = QApplication::focusWidget();
+  return kohteet.contains(w) ? w : nullptr;
+}
+
+QList<QWidget*> välilehtiNapit(TabControl* välilehdet) {
+  QList<QWidget*> napit;
+  for (int i = 0; i < välilehdet->count(); ++i) napit << välilehdet->tab(i);
+  return napit;
+}
+
+void tallennaKuva(const QImage& kuva, const QString& nimi) {
+  const QString polku = QDir(kuvakansio()).filePath(nimi + ".png");
+  QVERIFY2(kuva.save(polku), qPrintable(polku));
+}
+
 }  // namespace
 
 class Nappaimisto : public QObject {
@@ -187,6 +208,71 @@ class Nappaimisto : public QObject {
     Form4* osto = avaaOsto(sovellus);
     QVERIFY(osto);
     QCOMPARE(tabinPysäkit(osto), QStringList({"määrä", "Command1", "kauppat(0)"}));
+  }
+
+  // A row of tabs is one Tab stop, at its current tab, on both tabbed controls. Left
+  // and Right show the neighbouring tab's page within the row, Up and Down the same
+  // column of the other row; a click on the current tab keeps it current.
+  void arrowKeysTurnTheTabs_data() {
+    QTest::addColumn<bool>("sisempi");  // SSTab2, which starts on "Majatalo"
+    QTest::addColumn<int>("alku");      // the current tab before the keys; -1: as it starts
+    QTest::addColumn<QList<int>>("näppäimet");
+    QTest::addColumn<int>("lopuksi");
+    QTest::addColumn<QString>("kuva");
+    using L = QList<int>;
+    constexpr int Left = Qt::Key_Left, Right = Qt::Key_Right, Up = Qt::Key_Up, Down = Qt::Key_Down;
+    // clang-format off
+    QTest::newRow("SSTab2 as it starts")        << true  << -1 << L{}                  << 7 << "fokus-sstab2";
+    QTest::newRow("SSTab2 Left")                << true  << -1 << L{Left}              << 6 << "";
+    QTest::newRow("SSTab2 Right to the end")    << true  << -1 << L{Right, Right, Right} << 9 << "";
+    QTest::newRow("SSTab2 Left at the start")   << true  <<  5 << L{Left}              << 5 << "";
+    QTest::newRow("SSTab2 Up")                  << true  << -1 << L{Up}                << 2 << "";
+    QTest::newRow("SSTab2 Up at the top")       << true  << -1 << L{Up, Up}            << 2 << "";
+    QTest::newRow("SSTab2 Down")                << true  <<  1 << L{Down}              << 6 << "";
+    QTest::newRow("SSTab2 Down at the bottom")  << true  << -1 << L{Down}              << 7 << "";
+    QTest::newRow("SSTab1 on Tavarat")          << false <<  2 << L{}                  << 2 << "";
+    QTest::newRow("SSTab1 Left")                << false <<  2 << L{Left}              << 1 << "";
+    QTest::newRow("SSTab1 Right")               << false <<  2 << L{Right}             << 3 << "";
+    QTest::newRow("SSTab1 Up, in one row")      << false <<  2 << L{Up}                << 2 << "";
+    // clang-format on
+  }
+
+  void arrowKeysTurnTheTabs() {
+    QFETCH(bool, sisempi);
+    QFETCH(int, alku);
+    QFETCH(QList<int>, näppäimet);
+    QFETCH(int, lopuksi);
+    QFETCH(QString, kuva);
+    Application sovellus;
+    Form1* pää = aloitaPeli(sovellus, 3);  // "Rakennukset", where SSTab2 shows
+    pää->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pää));
+    TabControl* välilehdet = sisempi ? pää->sstab2() : pää->sstab1();
+    if (alku >= 0) välilehdet->setCurrent(alku);
+    const QList<QWidget*> napit = välilehtiNapit(välilehdet);
+    // The stop before the row: the outer row before the inner, the month button before both.
+    QWidget* edellä = sisempi ? static_cast<QWidget*>(pää->sstab1()->tab(3)) : osa(pää, "Command8");
+    QCOMPARE(tabillaJohonkin(edellä, napit), välilehdet->tab(välilehdet->current()));
+
+    for (int näppäin : näppäimet) QTest::keyClick(QApplication::focusWidget(), Qt::Key(näppäin));
+    QCOMPARE(välilehdet->current(), lopuksi);
+    QPushButton* nykyinen = välilehdet->tab(lopuksi);
+    QCOMPARE(QApplication::focusWidget(), nykyinen);
+    for (int i = 0; i < välilehdet->count(); ++i) {
+      QCOMPARE(välilehdet->page(i)->isVisibleTo(välilehdet), i == lopuksi);
+      QCOMPARE(välilehdet->tab(i)->isChecked(), i == lopuksi);
+    }
+    if (!kuva.isEmpty()) tallennaKuva(pää->grab().toImage(), kuva);
+
+    // The row is one stop: Tab leaves it for the page, Shift+Tab comes back to the tab.
+    QTest::keyClick(nykyinen, Qt::Key_Tab);
+    QVERIFY(!napit.contains(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), nykyinen);
+
+    klikkaaOsaa(nykyinen);
+    QCOMPARE(välilehdet->current(), lopuksi);
+    QVERIFY(nykyinen->isChecked());
   }
 
   // The hot spots of the title and options screens are reached by Tab, each showing
