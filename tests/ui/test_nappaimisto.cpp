@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "pelaaja.h"
@@ -183,7 +184,8 @@ class Nappaimisto : public QObject {
     QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("2970"));
   }
 
-  // Tab stops only at what the player can change: never at the log, the bill or a label.
+  // Tab stops at what the player can change, and at the log, which the player reads:
+  // never at the bill or a label.
   void tabReachesOnlyWhatThePlayerCanChange() {
     Application sovellus;
     Form1* pää = vesiValittuna(sovellus);
@@ -197,12 +199,13 @@ class Nappaimisto : public QObject {
     for (const QString& nimi : pääikkunassa) {
       QWidget* w = osa(pää, nimi);
       const auto* kenttä = qobject_cast<QLineEdit*>(w);
+      const auto* loki = qobject_cast<QPlainTextEdit*>(w);
       QVERIFY2((qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
-                (kenttä && !kenttä->isReadOnly())) &&
+                (kenttä && !kenttä->isReadOnly()) || (loki && loki->isReadOnly())) &&
                    w->isEnabled(),
                qPrintable(nimi));
     }
-    QVERIFY(!pääikkunassa.contains("tapah"));
+    QVERIFY(pääikkunassa.contains("tapah"));
 
     pää->sstab1()->setCurrent(2);
     Form4* osto = avaaOsto(sovellus);
@@ -275,26 +278,94 @@ class Nappaimisto : public QObject {
     QVERIFY(nykyinen->isChecked());
   }
 
-  // The hot spots of the title and options screens are reached by Tab, each showing
-  // a frame while it has the focus, drawn inside the part of it that the window shows.
-  void hotSpotShowsThatItHasTheFocus_data() {
-    QTest::addColumn<bool>("asetuksissa");
-    QTest::addColumn<QString>("kohta");
-    QTest::newRow("start") << false << "Label2";
-    QTest::newRow("options") << false << "Label3";
-    QTest::newRow("quit") << false << "Label4";
-    QTest::newRow("starting money") << true << "Label1";
-    QTest::newRow("back") << true << "Label2";
+  // The log is read from the keyboard: Tab reaches it and goes on from it, the keys
+  // scroll it, and a typed letter or a paste leaves it as it was. A word picked with
+  // the mouse still copies with Ctrl+C.
+  void logIsReadFromTheKeyboard() {
+    Application sovellus;
+    Form1* pää = aloitaPeli(sovellus);
+    pelaaKuukausia(pää, 6);
+    pää->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pää));
+    auto* loki = osa<QPlainTextEdit>(pää, "tapah");
+    QCOMPARE(tabillaJohonkin(osa(pää, "Command8"), {loki}, 1), loki);
+    QScrollBar* vieritys = loki->verticalScrollBar();
+    QVERIFY2(vieritys->maximum() > vieritys->pageStep(),  // more than a page
+             qPrintable(QString("%1 / %2").arg(vieritys->maximum()).arg(vieritys->pageStep())));
+
+    enum Askel { Rivi, Sivu, Kokonaan };
+    struct Vieritys {
+      const char* nimi;
+      Qt::Key näppäin;
+      bool lopusta;  // from the log's end rather than its top
+      Askel askel;
+    };
+    constexpr Vieritys vieritykset[] = {
+        {"Down", Qt::Key_Down, false, Rivi},     {"Page Down", Qt::Key_PageDown, false, Sivu},
+        {"End", Qt::Key_End, false, Kokonaan},   {"Up", Qt::Key_Up, true, Rivi},
+        {"Page Up", Qt::Key_PageUp, true, Sivu}, {"Home", Qt::Key_Home, true, Kokonaan},
+    };
+    for (const auto& v : vieritykset) {
+      const int alusta = v.lopusta ? vieritys->maximum() : 0;
+      const int askel = v.askel == Rivi   ? vieritys->singleStep()
+                        : v.askel == Sivu ? vieritys->pageStep()
+                                          : vieritys->maximum();
+      vieritys->setValue(alusta);
+      QTest::keyClick(loki, v.näppäin);
+      QVERIFY2(vieritys->value() == (v.lopusta ? alusta - askel : askel),
+               qPrintable(QString("%1: %2").arg(v.nimi).arg(vieritys->value())));
+      QCOMPARE(QApplication::focusWidget(), loki);
+    }
+
+    const QString teksti = loki->toPlainText();
+    QTest::keyClick(loki, Qt::Key_X);
+    liitä(loki, "liite");
+    QCOMPARE(loki->toPlainText(), teksti);
+
+    vieritys->setValue(0);
+    QTest::mouseDClick(loki->viewport(), Qt::LeftButton, {}, {20, 6});
+    const QString sana = loki->textCursor().selectedText();
+    QVERIFY(!sana.isEmpty());
+    QTest::keyClick(loki, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), sana);
+
+    // Tab goes on from the log to the tabs, and Shift+Tab comes back.
+    QTest::keyClick(loki, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pää->sstab1()->tab(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), loki);
   }
 
-  void hotSpotShowsThatItHasTheFocus() {
-    QFETCH(bool, asetuksissa);
+  // The hot spots of the title and options screens and the log are reached by Tab,
+  // each showing a frame while it has the focus, drawn inside the part of it that the
+  // window shows.
+  void focusedControlShowsAFrame_data() {
+    QTest::addColumn<QString>("ikkunassa");
+    QTest::addColumn<QString>("kohta");
+    // clang-format off
+    QTest::newRow("start")          << "form2" << "Label2";
+    QTest::newRow("options")        << "form2" << "Label3";
+    QTest::newRow("quit")           << "form2" << "Label4";
+    QTest::newRow("starting money") << "form3" << "Label1";
+    QTest::newRow("back")           << "form3" << "Label2";
+    QTest::newRow("log")            << "form1" << "tapah";
+    // clang-format on
+  }
+
+  void focusedControlShowsAFrame() {
+    QFETCH(QString, ikkunassa);
     QFETCH(QString, kohta);
     Application sovellus;
-    sovellus.start();
-    if (asetuksissa) sovellus.platform.run([](Peli& p) { p.form2Label3Click(); });
-    QWidget* ikkuna =
-        asetuksissa ? static_cast<QWidget*>(sovellus.platform.form3()) : sovellus.platform.form2();
+    QWidget* ikkuna = nullptr;
+    if (ikkunassa == "form1") {
+      ikkuna = aloitaPeli(sovellus);
+      ikkuna->activateWindow();
+    } else {
+      sovellus.start();
+      if (ikkunassa == "form3") sovellus.platform.run([](Peli& p) { p.form2Label3Click(); });
+      ikkuna = ikkunassa == "form3" ? static_cast<QWidget*>(sovellus.platform.form3())
+                                    : sovellus.platform.form2();
+    }
     QWidget* pysäkki = osa(ikkuna, kohta);
     QVERIFY(pysäkki->focusPolicy() & Qt::TabFocus);
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == ikkuna);
@@ -305,7 +376,9 @@ class Nappaimisto : public QObject {
     pysäkki->setFocus(Qt::TabFocusReason);
     QVERIFY(pysäkki->hasFocus());
     const QImage kanssa = ikkuna->grab().toImage();
-    const QRect alue = pysäkki->geometry().intersected(ikkuna->rect());
+    tallennaKuva(kanssa, QString("fokus-%1-%2").arg(ikkunassa, kohta));
+    const QRect alue =
+        QRect(pysäkki->mapTo(ikkuna, QPoint(0, 0)), pysäkki->size()).intersected(ikkuna->rect());
     int reunalla = 0, muuttui = 0;
     for (int y = 0; y < kanssa.height(); ++y)
       for (int x = 0; x < kanssa.width(); ++x) {
