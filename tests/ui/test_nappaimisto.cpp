@@ -3,8 +3,11 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "pelaaja.h"
 #include "ui/application.h"
@@ -404,6 +407,51 @@ class Nappaimisto : public QObject {
       QVERIFY2(lähellä,
                qPrintable(QString("no frame at corner %1,%2").arg(kulma.x()).arg(kulma.y())));
     }
+  }
+
+  // An option button of the options screen, reached by Tab or moved to with an arrow,
+  // shows its focus in colours that stand out from its green, not in a shade of it.
+  void optionButtonShowsItsFocusClearly_data() {
+    QTest::addColumn<QString>("valinta");
+    QTest::addColumn<QList<int>>("näppäimet");  // after Tab has reached "aset(0)"
+    QTest::newRow("all") << "aset(0)" << QList<int>{};
+    QTest::newRow("only the important") << "aset(1)" << QList<int>{Qt::Key_Down};
+  }
+
+  void optionButtonShowsItsFocusClearly() {
+    QFETCH(QString, valinta);
+    QFETCH(QList<int>, näppäimet);
+    Application sovellus;
+    sovellus.start();
+    sovellus.platform.run([](Peli& p) { p.form2Label3Click(); });
+    QWidget* asetukset = sovellus.platform.form3();
+    asetukset->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(asetukset));
+    auto* nappi = osa<QRadioButton>(asetukset, valinta);
+    QVERIFY(tabillaJohonkin(osa(asetukset, "Label2"), {osa(asetukset, "aset(0)")}, 1));
+    for (int näppäin : näppäimet) QTest::keyClick(QApplication::focusWidget(), Qt::Key(näppäin));
+    QCOMPARE(QApplication::focusWidget(), nappi);
+    tallennaKuva(asetukset->grab().toImage(), "fokus-form3-" + valinta);
+    const QImage kanssa = nappi->grab().toImage();
+    nappi->clearFocus();
+    const QImage ilman = nappi->grab().toImage();
+
+    const QColor vihreä = nappi->palette().color(QPalette::Window);
+    int eroja = 0, selviä = 0;  // changed pixels, and those that stand out from the green
+    for (int y = 0; y < kanssa.height(); ++y)
+      for (int x = 0; x < kanssa.width(); ++x) {
+        const QColor nyt = kanssa.pixelColor(x, y);
+        if (nyt == ilman.pixelColor(x, y)) continue;
+        ++eroja;
+        selviä +=
+            std::max({std::abs(nyt.red() - vihreä.red()), std::abs(nyt.green() - vihreä.green()),
+                      std::abs(nyt.blue() - vihreä.blue())}) > 96;
+      }
+    // A mark round the caption: as many pixels as the caption is wide, and most of them
+    // over 96 of 255 from the green in some colour.
+    QVERIFY2(eroja >= QFontMetrics(nappi->font()).horizontalAdvance(nappi->text()) &&
+                 selviä * 4 > eroja * 3,
+             qPrintable(QString("%1 of %2").arg(selviä).arg(eroja)));
   }
 
   // The message and input boxes carry the game's icon, as its windows do.
