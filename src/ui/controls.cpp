@@ -3,9 +3,23 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <limits>
 
 namespace markka::ui {
+namespace {
+
+// Black dots on a white line read on every colour of the pictures; drawn inside `area`.
+void drawFocusFrame(QPainter& painter, QRect area) {
+  const QRectF frame = QRectF(area).adjusted(1, 1, -1, -1);
+  painter.setPen(QPen(Qt::white, 2));
+  painter.drawRect(frame);
+  painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
+  painter.drawRect(frame);
+}
+
+}  // namespace
 
 QString toDisplay(std::string_view text) {
   QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -96,18 +110,24 @@ void HotSpot::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-// Black dots on a white line read on every colour of the pictures. The frame is
-// drawn inside the part of the spot that the window shows.
+// The frame stands inside the part of the spot that the window shows.
 void HotSpot::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!hasFocus()) return;
-  const QRect shown = rect().intersected(parentWidget()->rect().translated(-pos()));
   QPainter painter(this);
-  const QRectF frame = QRectF(shown).adjusted(1, 1, -1, -1);
-  painter.setPen(QPen(Qt::white, 2));
-  painter.drawRect(frame);
-  painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
-  painter.drawRect(frame);
+  drawFocusFrame(painter, rect().intersected(parentWidget()->rect().translated(-pos())));
+}
+
+// The frame goes round the caption, where the style puts its mark, with a pixel to spare.
+void PictureOptionButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.state &= ~QStyle::State_HasFocus;
+  painter.drawControl(QStyle::CE_RadioButton, option);
+  if (!hasFocus()) return;
+  const QRect caption = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+  drawFocusFrame(painter, caption.adjusted(-1, -1, 1, 1).intersected(rect()));
 }
 
 }  // namespace markka::ui

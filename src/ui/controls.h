@@ -76,4 +76,14 @@ class OptionButton : public QRadioButton {
   bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 };
 
+// An option button on a window's picture. The style's faint focus mark is lost on its
+// colours, so while it has the focus it shows the hot spots' dotted frame instead.
+class PictureOptionButton : public OptionButton {
+ public:
+  using OptionButton::OptionButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 }  // namespace markka::ui

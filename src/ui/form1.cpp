@@ -146,14 +146,23 @@ Form1::Form1(QtPlatform& platform) : platform_(platform) {
   tapah_->setGeometry(408, 80, 233, 401);
   tapah_->setFont(makeFont(Face::Fixedsys, 9, {true}));
   tapah_->setReadOnly(true);
-  tapah_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Selectable by the mouse alone, the log has no cursor for the keys to move: the
+  // arrows, Page Up and Down, Home and End scroll it. Tab reaches it and goes on from it.
+  tapah_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  tapah_->setFocusPolicy(Qt::StrongFocus);
+  // With no cursor to show, the frame shows the focus: two pixels of the highlight
+  // colour, one at the right, where a line of 27 characters leaves no room. Without the
+  // focus it is the style's grey line, one pixel in, so that the text stays put.
+  tapah_->setStyleSheet(QStringLiteral(
+      "QPlainTextEdit { border: 1px solid palette(mid); margin: 1px 0px 1px 1px; }"
+      "QPlainTextEdit:focus { border: 2px solid palette(highlight); border-right-width: 1px;"
+      " margin: 0px; }"));
   tapah_->setUndoRedoEnabled(false);  // the log only grows; no history to keep
   tapah_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   tapah_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   tapah_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The text runs from frame to scroll bar, so that a line holds 27 characters.
   tapah_->document()->setDocumentMargin(0);
-  tapah_->setFocusPolicy(Qt::ClickFocus);  // Tab passes the log: the player cannot change it
 
   sstab1_ = new TabControl(client, QStringLiteral("SSTab1"), {0, 80, 401, 401},
                            {QStringLiteral("Kaupungit"), QStringLiteral("Maamme"),

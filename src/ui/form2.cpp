@@ -66,7 +66,7 @@ Form3::Form3(QtPlatform& platform) : platform_(platform) {
   }};
   for (int i = 0; i < 2; ++i) {
     const auto& option = options[static_cast<std::size_t>(i)];
-    auto* button = new OptionButton(QString::fromUtf8(option.caption), this);
+    auto* button = new PictureOptionButton(QString::fromUtf8(option.caption), this);
     button->setObjectName(arrayName("aset", i));
     button->setGeometry(option.place);
     button->setFont(makeFont(Face::MsSansSerif, 12));

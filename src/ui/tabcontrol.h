@@ -3,7 +3,10 @@
 // high along the top edge, and pages on which a control is placed relative to the
 // control's own top left corner, the tab rows included. The tabs are checkable
 // buttons with their captions as text, so each is read out by its caption.
-#include <QButtonGroup>
+//
+// The keyboard meets them as desktop tabs: the current tab is the control's one Tab
+// stop, and the arrow keys turn to the neighbouring tab, Left and Right within its
+// row, Up and Down to the same column of the other row.
 #include <QFrame>
 #include <QPushButton>
 #include <QStringList>
@@ -27,9 +30,13 @@ class TabControl : public QWidget {
   void setCurrent(int index);
 
  private:
+  // Turns to the tab `columns` and `rows` away from the tab `from`, if there is one,
+  // and gives it the focus.
+  void step(int from, int columns, int rows);
+
   std::vector<QWidget*> pages_;
   std::vector<QPushButton*> tabs_;
-  QButtonGroup group_;
+  int perRow_;
   int current_ = -1;
 };
 

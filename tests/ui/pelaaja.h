@@ -198,6 +198,15 @@ inline markka::ui::Form1* aloitaPeli(markka::ui::Application& sovellus, int väl
   return pää;
 }
 
+// Plays months with "Seuraava kuukausi", closing every box they show unanswered.
+inline void pelaaKuukausia(markka::ui::Form1* pää, int kuukausia) {
+  Laatikkopelaaja pelaaja;
+  for (int i = 0; i < kuukausia; ++i) {
+    klikkaaOsaa(osa(pää, "Command8"));
+    tyhjennäJono();
+  }
+}
+
 // Founds a shop in Hammer Field as the player does: the city's button, "Perusta kauppa
 // tänne" and Yes. It takes 12000 of the 15000 that a game starts with.
 inline void perustaKauppa(markka::ui::Form1* pää) {

@@ -124,11 +124,7 @@ class Kuvat : public QObject {
   void logAfterAYear() {
     Application sovellus;
     Form1* pää = aloitaPeli(sovellus);
-    Laatikkopelaaja pelaaja;  // closes every box that the months show
-    for (int i = 0; i < 12; ++i) {
-      klikkaaOsaa(osa(pää, "Command8"));
-      tyhjennäJono();
-    }
+    pelaaKuukausia(pää, 12);
     QVERIFY(pää->isVisible());
     tallenna(pää, "form1-loki-vuosi");
     auto* vieritys = osa<QPlainTextEdit>(pää, "tapah")->verticalScrollBar();
