@@ -313,31 +313,47 @@ class Tyopoyta : public QObject {
   void boxesShowTheirWholeTitleAndStayWithTheirWindow() {
     Application sovellus;
     sovellus.start();
+    Form2* otsikko = sovellus.platform.form2();
+    ODOTA(näkyvissä(otsikko) && otsikko->isActiveWindow(), "the title to be shown and active");
+
+    QMap<QString, QString> sarakkeet;  // by title
+    QMap<QString, std::optional<xcb_window_t>> omistajat;
+    auto laatikkoAuki = [] { return kehystettyLaatikko() != nullptr; };
+    // Opens a box through the player's handler, looks at it and answers it with a key.
+    auto avaa = [&](const char* mikä, const std::function<void(Peli&)>& käsittelijä,
+                    const char* näppäin, const char* kuva) {
+      Näppäilijä pelaaja({{mikä, laatikkoAuki, näppäin, [&] {
+                             QWidget* laatikko = QApplication::activeModalWidget();
+                             sarakkeet[laatikko->windowTitle()] = otsikonSarakkeet(laatikko);
+                             omistajat[laatikko->windowTitle()] = omistaja(laatikko);
+                             kuvaRuutu(kuva);
+                           }}});
+      sovellus.platform.run(käsittelijä);
+      return pelaaja.odota() ? QString() : pelaaja.odottaa();
+    };
+    QCOMPARE(avaa(
+                 "the question \"Poistut?\" to be framed and active",
+                 [](Peli& p) { p.form2Label4Click(); }, "Escape", "tyopoyta-laatikko-poistut.png"),
+             QString());
+
     sovellus.platform.run([](Peli& p) { p.form2Label2Click(); });
     Form1* pää = sovellus.platform.form1();
     ODOTA(kehyksessä(pää) && pää->isActiveWindow(), "the main window to be framed and active");
     sovellus.platform.run([](Peli& p) { p.command1Click(); });
-
-    QMap<QString, QString> sarakkeet;  // by title
-    QMap<QString, std::optional<xcb_window_t>> omistajat;
-    auto katsoLaatikkoa = [&](const char* kuva) {
-      QWidget* laatikko = QApplication::activeModalWidget();
-      sarakkeet[laatikko->windowTitle()] = otsikonSarakkeet(laatikko);
-      omistajat[laatikko->windowTitle()] = omistaja(laatikko);
-      kuvaRuutu(kuva);
-    };
-    auto laatikkoAuki = [] { return kehystettyLaatikko() != nullptr; };
-    Näppäilijä osto({{"the box \"Osto.\" to be framed and active", laatikkoAuki, "Return",
-                      [&] { katsoLaatikkoa("tyopoyta-laatikko-osto.png"); }}});
-    sovellus.platform.run([](Peli& p) { p.command6Click(); });  // no good selected
-    QVERIFY2(osto.odota(), qPrintable(osto.odottaa()));
+    QCOMPARE(avaa(
+                 "the box \"Osto.\" to be framed and active",
+                 [](Peli& p) { p.command6Click(); },  // no good selected
+                 "Return", "tyopoyta-laatikko-osto.png"),
+             QString());
 
     QWidget* lahja = nullptr;
     Näppäilijä pelaaja({
         {"the gift's input box to be framed and active", laatikkoAuki, nullptr,
          [&] {
            lahja = QApplication::activeModalWidget();
-           katsoLaatikkoa("tyopoyta-laatikko-lahja.png");
+           sarakkeet[lahja->windowTitle()] = otsikonSarakkeet(lahja);
+           omistajat[lahja->windowTitle()] = omistaja(lahja);
+           kuvaRuutu("tyopoyta-laatikko-lahja.png");
            QVERIFY(xdotool({"windowminimize", QString::number(tunnus(lahja))}));
          }},
         {"the box and the main window to be minimised together",
@@ -352,12 +368,33 @@ class Tyopoyta : public QObject {
     QVERIFY2(pelaaja.odota(), qPrintable(pelaaja.odottaa()));
     tyhjennäJono();
 
-    for (const QString otsikko : {"Osto.", "Rahaa kaupungille!"}) {
-      QVERIFY2(sarakkeet.contains(otsikko), qPrintable(otsikko));
-      QCOMPARE(sarakkeet[otsikko], kokoOtsikko(otsikko));
-      QCOMPARE(omistajat[otsikko], std::optional(tunnus(pää)));
+    const std::vector<std::pair<QString, QWidget*>> laatikot{
+        {"Poistut?", otsikko}, {"Osto.", pää}, {"Rahaa kaupungille!", pää}};
+    for (const auto& [nimi, ikkuna] : laatikot) {
+      QVERIFY2(sarakkeet.contains(nimi), qPrintable(nimi));
+      QCOMPARE(sarakkeet[nimi], kokoOtsikko(nimi));
+      QCOMPARE(omistajat[nimi], std::optional(tunnus(ikkuna)));
     }
     QCOMPARE(osa<QLabel>(pää, "rahaa")->text(), QString("15000"));  // the gift was cancelled
+  }
+
+  // On the options screen real Tab presses reach the option buttons of the message
+  // level, and the one with the focus shows it.
+  void tabReachesTheOptionButtons() {
+    Application sovellus;
+    sovellus.start();
+    sovellus.platform.run([](Peli& p) { p.form2Label3Click(); });
+    Form3* asetukset = sovellus.platform.form3();
+    ODOTA(näkyvissä(asetukset) && asetukset->isActiveWindow(),
+          "the options to be shown and active");
+    QWidget* kaikki = osa(asetukset, "aset(0)");
+    for (int painallus = 0; painallus < 5 && fokuksessa() != kaikki; ++painallus) {
+      QWidget* ennen = fokuksessa();
+      QVERIFY(näppäin("Tab"));
+      ODOTA(fokuksessa() != ennen, "Tab to move the focus on the options screen");
+    }
+    QCOMPARE(fokuksessa(), kaikki);
+    kuvaRuutu("tyopoyta-asetukset.png");
   }
 
   void purchaseByTabAndReturn() {
