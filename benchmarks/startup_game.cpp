@@ -3,8 +3,10 @@
 
 #include "first_paint.h"
 #include "ui/application.h"
+#include "ui/display.h"
 
 int main(int argc, char** argv) {
+  if (!markka::ui::displayReady(argc, argv)) return 1;
   QApplication app(argc, argv);
   QuitAfterFirstPaint quit;
   app.installEventFilter(&quit);

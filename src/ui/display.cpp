@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace markka::ui {
 namespace {
@@ -13,13 +14,17 @@ std::string_view environment(const char* name) {
   return value ? value : "";
 }
 
-// Qt connects to the server of DISPLAY itself; a connection made and dropped first
-// (well under a millisecond) tells whether it will find one there.
+// Qt connects to the server of DISPLAY itself; a connection made first (well under a
+// millisecond) tells whether it will find one there. It stays open to the end of the
+// run: were it a bare server's only client, closing it would make the server reset
+// itself, which Qt's connection would then wait for.
 bool x11ServerAnswers() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool answers = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return answers;
+  struct Disconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+  };
+  static std::unique_ptr<xcb_connection_t, Disconnect> connection;
+  connection.reset(xcb_connect(nullptr, nullptr));
+  return xcb_connection_has_error(connection.get()) == 0;
 }
 
 }  // namespace
