@@ -35,7 +35,9 @@ DisplayCheck displayCheck(std::string_view x11, std::string_view wayland, std::s
     if (argument.starts_with("--")) argument.remove_prefix(1);  // Qt reads both forms
     if (argument == "-platform" || argument == "-display") return DisplayCheck::LeftToQt;
   }
-  if (!platform.empty() || !wayland.empty()) return DisplayCheck::LeftToQt;
+  // X chosen by name ("xcb", or "xcb:" with its options) needs DISPLAY as X by default.
+  const bool x11Chosen = platform == "xcb" || platform.starts_with("xcb:");
+  if (!x11Chosen && (!platform.empty() || !wayland.empty())) return DisplayCheck::LeftToQt;
   return x11.empty() ? DisplayCheck::Missing : DisplayCheck::ProbeX11;
 }
 

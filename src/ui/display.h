@@ -7,9 +7,9 @@
 namespace markka::ui {
 
 enum class DisplayCheck {
-  Missing,   // no display named and no platform chosen
-  ProbeX11,  // an X display named alone: its server may not answer
-  LeftToQt,  // a Wayland display, or a platform or display chosen for Qt: Qt decides
+  Missing,   // no X display for Qt's X platform, and no other platform chosen
+  ProbeX11,  // an X display for Qt's X platform: its server may not answer
+  LeftToQt,  // a Wayland display, or another platform or a display chosen: Qt decides
 };
 
 // What DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM (empty when unset) and the

@@ -36,7 +36,7 @@ void QtPlatform::run(const std::function<void(Peli&)>& handler) {
   if (!peli_ || peli_->lopetettu()) return;
   ++depth_;
   handler(*peli_);
-  --depth_;
+  if (--depth_ == 0) lastOwner_ = nullptr;
   if (peli_->lopetettu()) return;
   refresh();
   if (depth_ == 0) schedulePosted();
@@ -128,9 +128,10 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 }
 
 // The game's window that a box blocks: the one the player is in, or the one under the
-// open box the player is in; when the player is in another program (a tick's box),
-// the game's front window.
-QWidget* QtPlatform::boxOwner() const {
+// open box the player is in. Right after a box of the same handler has closed, the
+// window manager may not yet have given the focus back: the window that box blocked.
+// When the player is in another program (a tick's box), the game's front window.
+QWidget* QtPlatform::boxOwner() {
   constexpr std::array frontToBack{Window::Form4, Window::Form1, Window::Form3, Window::Form2};
   auto shown = [this](Window window, const QWindow* handle) -> QWidget* {
     QWidget* w = widget(window);
@@ -139,7 +140,8 @@ QWidget* QtPlatform::boxOwner() const {
   for (const QWindow* active = QGuiApplication::focusWindow(); active;
        active = active->transientParent())
     for (Window window : frontToBack)
-      if (QWidget* w = shown(window, active)) return w;
+      if (QWidget* w = shown(window, active)) return lastOwner_ = w;
+  if (lastOwner_ && lastOwner_->isVisible()) return lastOwner_;
   for (Window window : frontToBack)
     if (QWidget* w = shown(window, nullptr)) return w;
   return nullptr;

@@ -59,7 +59,7 @@ class QtPlatform final : public QObject, public Platform {
   Form3& ensureForm3();
   Form4& ensureForm4();
   QWidget* widget(Window window) const;
-  QWidget* boxOwner() const;
+  QWidget* boxOwner();
   void schedulePosted();
   void runPosted();
 
@@ -71,7 +71,8 @@ class QtPlatform final : public QObject, public Platform {
   QTimer timer_;
   std::deque<std::function<void()>> posted_;
   bool postedScheduled_ = false;
-  int depth_ = 0;  // handlers running; posted calls wait until none is
+  int depth_ = 0;                // handlers running; posted calls wait until none is
+  QPointer<QWidget> lastOwner_;  // the window the last box of the running handler blocked
 };
 
 }  // namespace markka::ui

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "ui/controls.h"
 
@@ -83,6 +84,14 @@ TabControl::TabControl(QWidget* parent, const QString& name, QRect place,
     tab->setGeometry(left, row * rowHeight, right - left, rowHeight);
     tab->raise();
     connect(tab, &QPushButton::clicked, this, [this, i] { setCurrent(i); });
+    // A checked state set from outside, as assistive technology's toggle does, turns
+    // the tabs too, and the current tab stays checked.
+    connect(tab, &QPushButton::toggled, this, [this, i](bool checked) {
+      if (checked)
+        setCurrent(i);
+      else if (i == current_)
+        tabs_[static_cast<std::size_t>(i)]->setChecked(true);
+    });
     tabs_.push_back(tab);
   }
   setCurrent(start);
@@ -90,13 +99,13 @@ TabControl::TabControl(QWidget* parent, const QString& name, QRect place,
 
 void TabControl::setCurrent(int index) {
   if (index < 0 || index >= count() || index == current_) return;
-  if (current_ >= 0) {
-    const auto old = static_cast<std::size_t>(current_);
+  const int previous = std::exchange(current_, index);
+  if (previous >= 0) {
+    const auto old = static_cast<std::size_t>(previous);
     pages_[old]->setVisible(false);
     tabs_[old]->setChecked(false);
     tabs_[old]->setFocusPolicy(Qt::ClickFocus);
   }
-  current_ = index;
   const auto now = static_cast<std::size_t>(index);
   pages_[now]->setVisible(true);
   tabs_[now]->setChecked(true);

@@ -187,6 +187,12 @@ inline QString kuvakansio() {
   return kansio;
 }
 
+// Writes a screenshot for a person to look at, as NAME.png in that folder.
+inline void tallennaKuva(const QImage& kuva, const QString& nimi) {
+  const QString polku = QDir(kuvakansio()).filePath(nimi + ".png");
+  QVERIFY2(kuva.save(polku), qPrintable(polku));
+}
+
 // Starts a game from the title window with a click on "Aloita uusi peli"; the main
 // window may be turned to a tab.
 inline markka::ui::Form1* aloitaPeli(markka::ui::Application& sovellus, int välilehti = -1) {

@@ -502,6 +502,48 @@ class Ikkunat : public QObject {
                     {"(i) Otsikko: a\nb\nc\nd", "(?) Kysymys: <b>x</b> → Kyllä",
                      "Siirto: Paljonko?\nTililläsi [1000] → \"älä\"", "Otsikko: Kehote → Peruuta"});
   }
+
+  // A box belongs to the game's window it blocks, so that a window manager keeps the
+  // two together: the title's question to the title, the options' input box to the
+  // options, and each box of a month played in the main window to the main window,
+  // also while the purchase dialog stands open beside it.
+  void boxBelongsToTheWindowItBlocks() {
+    Application sovellus;
+    Form1* pää = vesiValittuna(sovellus);
+    Form4* osto = avaaOsto(sovellus);
+    QVERIFY(osto && osto->isVisible());
+    QList<QWindow*> omistajat;
+    Laatikkopelaaja pelaaja;
+    pelaaja.nähdessä = [&](QWidget* laatikko) {
+      omistajat << laatikko->windowHandle()->transientParent();
+    };
+    // The player goes back to the main window beside the dialog, by a click.
+    auto aktivoi = [](QWidget* ikkuna) {
+      ikkuna->activateWindow();
+      return QTest::qWaitFor([=] { return QApplication::activeWindow() == ikkuna; });
+    };
+    QVERIFY(aktivoi(pää));
+    sovellus.platform.run([](Peli& p) { p.command8Click(); });
+    QVERIFY2(omistajat.size() > 1, "a month shows more than one box");
+    for (QWindow* omistaja : omistajat) QCOMPARE(omistaja, pää->windowHandle());
+
+    omistajat.clear();
+
+    pelaaja.paina("Kyllä");
+    QVERIFY(aktivoi(pää));
+    sovellus.platform.run([](Peli& p) { p.tielClick(1); });  // back to the title
+    Form2* otsikko = sovellus.platform.form2();
+    QVERIFY(aktivoi(otsikko));
+    pelaaja.paina("Ei");
+    sovellus.platform.run([](Peli& p) { p.form2Label4Click(); });
+    sovellus.platform.run([](Peli& p) { p.form2Label3Click(); });
+    Form3* asetukset = sovellus.platform.form3();
+    QVERIFY(aktivoi(asetukset));
+    pelaaja.peruuta();
+    sovellus.platform.run([](Peli& p) { p.form3Label1Click(); });
+    QCOMPARE(omistajat, (QList<QWindow*>{pää->windowHandle(), otsikko->windowHandle(),
+                                         asetukset->windowHandle()}));
+  }
 };
 
 QTEST_MAIN(Ikkunat)

@@ -50,8 +50,7 @@ QStringList ylitykset(QWidget* ikkuna) {
 }
 
 void tallenna(QWidget* ikkuna, const QString& nimi) {
-  const QString polku = QDir(kuvakansio()).filePath(nimi + ".png");
-  QVERIFY2(ikkuna->grab().save(polku), qPrintable(polku));
+  tallennaKuva(ikkuna->grab().toImage(), nimi);
   const QStringList ylittävät = ylitykset(ikkuna);
   QVERIFY2(ylittävät.isEmpty(), qPrintable(nimi + ": " + ylittävät.join(", ")));
 }

@@ -58,11 +58,6 @@ QList<QWidget*> välilehtiNapit(TabControl* välilehdet) {
   return napit;
 }
 
-void tallennaKuva(const QImage& kuva, const QString& nimi) {
-  const QString polku = QDir(kuvakansio()).filePath(nimi + ".png");
-  QVERIFY2(kuva.save(polku), qPrintable(polku));
-}
-
 }  // namespace
 
 class Nappaimisto : public QObject {
@@ -216,7 +211,7 @@ class Nappaimisto : public QObject {
     QCOMPARE(tabinPysäkit(osto), QStringList({"määrä", "Command1", "kauppat(0)"}));
   }
 
-  // A row of tabs is one Tab stop, at its current tab, on both tabbed controls. Left
+  // A tabbed control is one Tab stop, at its current tab, both of them. Left
   // and Right show the neighbouring tab's page within the row, Up and Down the same
   // column of the other row; a click on the current tab keeps it current.
   void arrowKeysTurnTheTabs_data() {
@@ -270,7 +265,7 @@ class Nappaimisto : public QObject {
     }
     if (!kuva.isEmpty()) tallennaKuva(pää->grab().toImage(), kuva);
 
-    // The row is one stop: Tab leaves it for the page, Shift+Tab comes back to the tab.
+    // The control is one stop: Tab leaves it for the page, Shift+Tab comes back to the tab.
     QTest::keyClick(nykyinen, Qt::Key_Tab);
     QVERIFY(!napit.contains(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -279,6 +274,15 @@ class Nappaimisto : public QObject {
     klikkaaOsaa(nykyinen);
     QCOMPARE(välilehdet->current(), lopuksi);
     QVERIFY(nykyinen->isChecked());
+
+    // A checked state set from outside, as a screen reader's toggle sets it, turns the
+    // tabs as a click does.
+    nykyinen->toggle();
+    QVERIFY(nykyinen->isChecked());
+    const int toinen = (lopuksi + 1) % välilehdet->count();
+    välilehdet->tab(toinen)->toggle();
+    QCOMPARE(välilehdet->current(), toinen);
+    QVERIFY(!nykyinen->isChecked() && välilehdet->page(toinen)->isVisibleTo(välilehdet));
   }
 
   // The log is read from the keyboard: Tab reaches it and goes on from it, the keys

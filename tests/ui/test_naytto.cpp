@@ -28,7 +28,8 @@ class Naytto : public QObject {
     QTest::newRow("Wayland alone")     << B()     << B("wayland-0") << B()            << L{}                          << DisplayCheck::LeftToQt;
     QTest::newRow("X and Wayland")     << B(":0") << B("wayland-0") << B()            << L{}                          << DisplayCheck::LeftToQt;
     QTest::newRow("platform chosen")   << B()     << B()            << B("offscreen") << L{}                          << DisplayCheck::LeftToQt;
-    QTest::newRow("platform over X")   << B(":0") << B()            << B("xcb")       << L{}                          << DisplayCheck::LeftToQt;
+    QTest::newRow("X chosen")          << B(":0") << B()            << B("xcb")       << L{}                          << DisplayCheck::ProbeX11;
+    QTest::newRow("X chosen, none")    << B()     << B("wayland-0") << B("xcb:x=1")   << L{}                          << DisplayCheck::Missing;
     QTest::newRow("-platform")         << B()     << B()            << B()            << L{"-platform", "offscreen"}  << DisplayCheck::LeftToQt;
     QTest::newRow("--platform")        << B()     << B()            << B()            << L{"--platform", "offscreen"} << DisplayCheck::LeftToQt;
     QTest::newRow("-display")          << B()     << B()            << B()            << L{"-display", ":1"}          << DisplayCheck::LeftToQt;

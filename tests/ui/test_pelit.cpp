@@ -93,8 +93,7 @@ QStringList kauppaPerustettu(int hinta) {
 
 // Pictures for a person to look at, beside those of the window test.
 void tallenna(const QPixmap& kuva, const QString& nimi) {
-  const QString polku = QDir(kuvakansio()).filePath("peli-" + nimi + ".png");
-  QVERIFY2(kuva.save(polku), qPrintable(polku));
+  tallennaKuva(kuva.toImage(), "peli-" + nimi);
 }
 void kuvaa(QWidget* ikkuna, const QString& nimi) { tallenna(ikkuna->grab(), nimi); }
 

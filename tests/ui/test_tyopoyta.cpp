@@ -137,9 +137,9 @@ void kuvaRuutu(const QString& nimi) {
 
 // The player's keys, each pressed when the desktop shows what the player waits for
 // before it; the steps run from the event loop, also inside a modal box's own loop.
-// A step that does not come within the desktop's limit ends the play: the runner
-// closes every box still open, so that the handler waiting in it returns and the test
-// can say what never came.
+// A step that does not come within the desktop's limit, or a box still open that long
+// after the last key, ends the play: the runner closes every box still open, so that
+// the handler waiting in it returns and the test can say what never came.
 class Näppäilijä : public QObject {
  public:
   struct Askel {
@@ -159,16 +159,21 @@ class Näppäilijä : public QObject {
   // Waits until every step is taken, or one has not come in time.
   bool odota() {
     while (!valmis() && !luovuttu_) QTest::qWait(20);
-    return valmis();
+    return valmis() && !luovuttu_;
   }
   QString odottaa() const {
-    return valmis() ? QString() : QString("gave up waiting for ") + askeleet_[seuraava_].odotus;
+    if (valmis()) return luovuttu_ ? "gave up waiting for the last key to close every box" : "";
+    return QString("gave up waiting for ") + askeleet_[seuraava_].odotus;
   }
   bool näppäimetPerillä = true;
 
  private:
   void katso() {
-    if (valmis() || luovuttu_) return;
+    if (luovuttu_) return;
+    if (valmis()) {  // a box still open after the last key would keep its handler waiting
+      if (QApplication::activeModalWidget() && odotettu_.hasExpired(odotusraja)) luovu();
+      return;
+    }
     if (!askeleet_[seuraava_].näkyy()) {
       if (odotettu_.hasExpired(odotusraja)) luovu();
       return;
@@ -319,15 +324,18 @@ class Tyopoyta : public QObject {
     QMap<QString, QString> sarakkeet;  // by title
     QMap<QString, std::optional<xcb_window_t>> omistajat;
     auto laatikkoAuki = [] { return kehystettyLaatikko() != nullptr; };
+    // Writes down the open box's caption and owner and takes a picture of the screen.
+    auto katso = [&](const char* kuva) {
+      QWidget* laatikko = QApplication::activeModalWidget();
+      sarakkeet[laatikko->windowTitle()] = otsikonSarakkeet(laatikko);
+      omistajat[laatikko->windowTitle()] = omistaja(laatikko);
+      kuvaRuutu(kuva);
+      return laatikko;
+    };
     // Opens a box through the player's handler, looks at it and answers it with a key.
     auto avaa = [&](const char* mikä, const std::function<void(Peli&)>& käsittelijä,
                     const char* näppäin, const char* kuva) {
-      Näppäilijä pelaaja({{mikä, laatikkoAuki, näppäin, [&] {
-                             QWidget* laatikko = QApplication::activeModalWidget();
-                             sarakkeet[laatikko->windowTitle()] = otsikonSarakkeet(laatikko);
-                             omistajat[laatikko->windowTitle()] = omistaja(laatikko);
-                             kuvaRuutu(kuva);
-                           }}});
+      Näppäilijä pelaaja({{mikä, laatikkoAuki, näppäin, [&] { katso(kuva); }}});
       sovellus.platform.run(käsittelijä);
       return pelaaja.odota() ? QString() : pelaaja.odottaa();
     };
@@ -350,10 +358,7 @@ class Tyopoyta : public QObject {
     Näppäilijä pelaaja({
         {"the gift's input box to be framed and active", laatikkoAuki, nullptr,
          [&] {
-           lahja = QApplication::activeModalWidget();
-           sarakkeet[lahja->windowTitle()] = otsikonSarakkeet(lahja);
-           omistajat[lahja->windowTitle()] = omistaja(lahja);
-           kuvaRuutu("tyopoyta-laatikko-lahja.png");
+           lahja = katso("tyopoyta-laatikko-lahja.png");
            QVERIFY(xdotool({"windowminimize", QString::number(tunnus(lahja))}));
          }},
         {"the box and the main window to be minimised together",
@@ -379,7 +384,8 @@ class Tyopoyta : public QObject {
   }
 
   // On the options screen real Tab presses reach the option buttons of the message
-  // level, and the one with the focus shows it.
+  // level. The picture shows the focused one as a player's desktop draws it; the
+  // offscreen keyboard test measures its mark.
   void tabReachesTheOptionButtons() {
     Application sovellus;
     sovellus.start();

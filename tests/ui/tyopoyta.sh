@@ -54,8 +54,10 @@ while [ -z "$ready" ] && [ "$SECONDS" -lt "$end" ]; do
   kill "$probe" 2>/dev/null || true
   wait "$probe" 2>/dev/null || true
 done
-[ -n "$ready" ] && wait_for 30 no_clients ||
+[ -n "$ready" ] ||
   { echo "gave up waiting for openbox to frame a window" >&2; cat "$work/openbox.log" >&2; exit 1; }
+wait_for 30 no_clients ||
+  { echo "gave up waiting for openbox to let the probe go" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 "$@"
