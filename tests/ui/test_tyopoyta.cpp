@@ -125,6 +125,14 @@ bool xdotool(const QStringList& käsky) { return QProcess::execute("xdotool", k�
 // A key of the X server's keyboard, which reaches the window that has the focus.
 bool näppäin(const char* nimi) { return xdotool({"key", nimi}); }
 
+// Where the pointer is and the window under it, as the X server tells.
+QString osoitin() {
+  QProcess xdo;
+  xdo.start("xdotool", {"getmouselocation"});
+  xdo.waitForFinished();
+  return QString::fromLocal8Bit(xdo.readAllStandardOutput()).trimmed();
+}
+
 bool klikkaus(QPoint näytöllä) {
   return xdotool(
       {"mousemove", QString::number(näytöllä.x()), QString::number(näytöllä.y()), "click", "1"});
@@ -219,6 +227,22 @@ QString otsikonSarakkeet(QWidget* ikkuna) {
   return alku < 0 ? QString() : sarakkeet.mid(alku, sarakkeet.lastIndexOf('#') - alku + 1);
 }
 
+// A caption's title once the window manager has drawn it: the same columns in two
+// looks a poll apart, letters and the gaps between them.
+class Otsikonluku {
+ public:
+  bool luettu(QWidget* ikkuna) {
+    const QString nyt = otsikonSarakkeet(ikkuna);
+    const bool vakaa = nyt.contains('.') && nyt == sarakkeet_;
+    sarakkeet_ = nyt;
+    return vakaa;
+  }
+  const QString& sarakkeet() const { return sarakkeet_; }
+
+ private:
+  QString sarakkeet_;
+};
+
 // The title's columns in a window wide enough for any title.
 QString kokoOtsikko(const QString& otsikko) {
   QWidget leveä;
@@ -226,15 +250,24 @@ QString kokoOtsikko(const QString& otsikko) {
   leveä.setFixedSize(600, 40);
   leveä.show();
   leveä.activateWindow();
-  if (!QTest::qWaitFor([&] { return kehyksessä(&leveä) && leveä.isActiveWindow(); }, odotusraja))
-    return "no framed window of 600 pixels";
-  return otsikonSarakkeet(&leveä);
+  Otsikonluku luku;
+  if (!QTest::qWaitFor(
+          [&] { return kehyksessä(&leveä) && leveä.isActiveWindow() && luku.luettu(&leveä); },
+          odotusraja))
+    return "no drawn caption on a framed window of 600 pixels: " + luku.sarakkeet();
+  return luku.sarakkeet();
 }
 
 // The box the player is in, once the window manager has framed it.
 QWidget* kehystettyLaatikko() {
   QWidget* laatikko = QApplication::activeModalWidget();
   return laatikko && laatikko->isActiveWindow() && kehyksessä(laatikko) ? laatikko : nullptr;
+}
+
+// The box the player is in, framed and its caption drawn.
+bool laatikkoPiirretty(Otsikonluku& luku) {
+  QWidget* laatikko = kehystettyLaatikko();
+  return laatikko && luku.luettu(laatikko);
 }
 
 std::optional<xcb_window_t> omistaja(QWidget* ikkuna) {
@@ -323,11 +356,10 @@ class Tyopoyta : public QObject {
 
     QMap<QString, QString> sarakkeet;  // by title
     QMap<QString, std::optional<xcb_window_t>> omistajat;
-    auto laatikkoAuki = [] { return kehystettyLaatikko() != nullptr; };
     // Writes down the open box's caption and owner and takes a picture of the screen.
-    auto katso = [&](const char* kuva) {
+    auto katso = [&](const Otsikonluku& luku, const char* kuva) {
       QWidget* laatikko = QApplication::activeModalWidget();
-      sarakkeet[laatikko->windowTitle()] = otsikonSarakkeet(laatikko);
+      sarakkeet[laatikko->windowTitle()] = luku.sarakkeet();
       omistajat[laatikko->windowTitle()] = omistaja(laatikko);
       kuvaRuutu(kuva);
       return laatikko;
@@ -335,7 +367,9 @@ class Tyopoyta : public QObject {
     // Opens a box through the player's handler, looks at it and answers it with a key.
     auto avaa = [&](const char* mikä, const std::function<void(Peli&)>& käsittelijä,
                     const char* näppäin, const char* kuva) {
-      Näppäilijä pelaaja({{mikä, laatikkoAuki, näppäin, [&] { katso(kuva); }}});
+      Otsikonluku luku;
+      Näppäilijä pelaaja(
+          {{mikä, [&] { return laatikkoPiirretty(luku); }, näppäin, [&] { katso(luku, kuva); }}});
       sovellus.platform.run(käsittelijä);
       return pelaaja.odota() ? QString() : pelaaja.odottaa();
     };
@@ -355,10 +389,12 @@ class Tyopoyta : public QObject {
              QString());
 
     QWidget* lahja = nullptr;
+    Otsikonluku luku;
     Näppäilijä pelaaja({
-        {"the gift's input box to be framed and active", laatikkoAuki, nullptr,
+        {"the gift's input box to be framed and active", [&] { return laatikkoPiirretty(luku); },
+         nullptr,
          [&] {
-           lahja = katso("tyopoyta-laatikko-lahja.png");
+           lahja = katso(luku, "tyopoyta-laatikko-lahja.png");
            QVERIFY(xdotool({"windowminimize", QString::number(tunnus(lahja))}));
          }},
         {"the box and the main window to be minimised together",
@@ -418,7 +454,16 @@ class Tyopoyta : public QObject {
     // The good is picked with the mouse; the purchase itself takes only Tab and Return.
     QVERIFY(
         klikkaus(lista->viewport()->mapToGlobal(lista->visualItemRect(lista->item(2)).center())));
-    ODOTA(lista->hasFocus() && lista->currentRow() == 2, "the click to select water");
+    QTRY_VERIFY2_WITH_TIMEOUT(lista->hasFocus() && lista->currentRow() == 2,
+                              qPrintable(QString("gave up waiting for the click to select water: "
+                                                 "row %1, focus in %2, active %3, pointer %4")
+                                             .arg(lista->currentRow())
+                                             .arg(fokuksessa() ? fokuksessa()->objectName() : "-")
+                                             .arg(QApplication::activeWindow()
+                                                      ? QApplication::activeWindow()->objectName()
+                                                      : "-")
+                                             .arg(osoitin())),
+                              odotusraja);
 
     QStringList laatikot;  // the question, with the button that the key pressed
     QPoint dialoginPaikka;
