@@ -22,17 +22,14 @@ constexpr std::array<Arrow, 4> arrows{{
     {Qt::Key_Down, 0, 1},
 }};
 
-// A tab of the control. The control, not the click, sets the checked state, so that a
-// click on the current tab leaves it checked. An arrow key turns the tabs; where no
-// tab lies that way it does nothing, rather than move the focus on as a button would.
+// A tab of the control. An arrow key turns the tabs; where no tab lies that way it
+// does nothing, rather than move the focus on as a button would.
 class TabButton : public PushButton {
  public:
   TabButton(const QString& caption, QWidget* parent, std::function<void(int, int)> step)
       : PushButton(caption, parent), step_(std::move(step)) {}
 
  protected:
-  void nextCheckState() override {}
-
   void keyPressEvent(QKeyEvent* event) override {
     for (const auto& arrow : arrows)
       if (event->key() == arrow.key) return step_(arrow.columns, arrow.rows);
@@ -83,9 +80,8 @@ TabControl::TabControl(QWidget* parent, const QString& name, QRect place,
     tab->setAccessibleDescription(QStringLiteral("välilehti"));
     tab->setGeometry(left, row * rowHeight, right - left, rowHeight);
     tab->raise();
-    connect(tab, &QPushButton::clicked, this, [this, i] { setCurrent(i); });
-    // A checked state set from outside, as assistive technology's toggle does, turns
-    // the tabs too, and the current tab stays checked.
+    // A click, a key or assistive technology's toggle checks a tab, which turns the
+    // tabs to it; the current tab stays checked.
     connect(tab, &QPushButton::toggled, this, [this, i](bool checked) {
       if (checked)
         setCurrent(i);

@@ -178,14 +178,11 @@ class Näppäilijä : public QObject {
  private:
   void katso() {
     if (luovuttu_) return;
-    if (valmis()) {  // a box still open after the last key would keep its handler waiting
-      if (QApplication::activeModalWidget() && odotettu_.hasExpired(odotusraja)) luovu();
-      return;
-    }
-    if (!askeleet_[seuraava_].näkyy()) {
-      if (odotettu_.hasExpired(odotusraja)) luovu();
-      return;
-    }
+    // After the last key, a box still open would keep its handler waiting.
+    const bool odotetaan =
+        valmis() ? QApplication::activeModalWidget() != nullptr : !askeleet_[seuraava_].näkyy();
+    if (odotetaan && odotettu_.hasExpired(odotusraja)) luovu();
+    if (odotetaan || valmis()) return;
     const Askel& askel = askeleet_[seuraava_++];
     odotettu_.restart();
     if (askel.nähdessä) askel.nähdessä();
